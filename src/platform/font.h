@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/colour.h"
+
+namespace tarnivel {
+
+using FontStyles = std::uint8_t;
+constexpr FontStyles fsBold = 1;
+constexpr FontStyles fsItalic = 2;
+constexpr FontStyles fsUnderline = 4;
+constexpr FontStyles fsStrikeOut = 8;
+
+constexpr int DEFAULT_CHARSET = 1;
+constexpr int GB2312_CHARSET = 134;
+
+// A font as a document asks for it. The face is the name the page or the settings give
+// ("Times New Roman", "宋体" in GB2312 bytes, ...); the platform maps it to an installed family.
+struct FontDescription {
+    std::string face = "Times New Roman";
+    int sizePoints = 12;
+    FontStyles style = 0;
+    TColor color = clBlack;
+    int charSet = DEFAULT_CHARSET;
+
+    bool operator==(const FontDescription&) const = default;
+};
+
+// Metrics of the selected font, in pixels.
+struct TextMetrics {
+    int height = 0;  // ascent + descent
+    int ascent = 0;
+    int descent = 0;
+    int externalLeading = 0;
+    int overhang = 0;  // extra width of synthesized italic or bold
+};
+
+}  // namespace tarnivel
