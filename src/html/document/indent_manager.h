@@ -1,0 +1,55 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+namespace tarnivel {
+
+class InlineImage;
+
+// One indent of a flow over a range of Y: a nesting level or a float.
+struct IndentRec {
+    // Left records: indent from LeftX; right records: offset from RightX, 0 or negative.
+    int XOffset = 0;
+    int TopY = 0;      // first Y covered
+    int BottomY = 0;   // first Y no longer covered
+    int LevelID = 0;   // nesting level; 0 for floats and for closed levels
+};
+
+// The left and right indents of one flow at every height: nesting levels, 35 pixels each, and
+// floating images and tables. Layout adds the records; painting and hit tests read them with the
+// edges reset to the paint position.
+class IndentManager {
+public:
+    static constexpr int LevelIndent = 35;
+    static constexpr int OpenLevelBottom = 9999999;
+
+    int FlowWidth = 0;
+    int PaintWidth = 0;
+    std::vector<IndentRec> LeftList;
+    std::vector<IndentRec> RightList;
+    int CurrentLevel = 0;
+    int LeftX = 0;
+    int RightX = 0;
+
+    void Clear();
+    void Reset(int left, int right);
+
+    int LeftLimitAt(int y) const;
+    int RightLimitAt(int y) const;
+
+    void SetLevel(int y, int level);
+    // Registers a left or right floating image at y and sets its FloatOffset; others are ignored.
+    void UpdateFloat(int y, InlineImage& image);
+    // A left (side 1) or right (side 3) block of the given width from y to y + height.
+    void PushIndent(int y, int width, int side, int height);
+
+    // The largest BottomY of the floats and closed levels; 0 when none.
+    int FloatsBottom() const;
+    // (left, right): 1 + the largest BottomY of that side's floats and closed levels, 0 for none.
+    std::pair<int, int> ClearBelow() const;
+    // 1 + the largest BottomY of the left records standing further in than the current level.
+    int LevelFloatBottom() const;
+};
+
+}  // namespace tarnivel

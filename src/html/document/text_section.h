@@ -1,0 +1,132 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "html/document/font_run.h"
+#include "html/document/inline_control.h"
+#include "html/document/inline_image.h"
+#include "html/document/my_font.h"
+#include "html/document/section_base.h"
+#include "html/document/text_markers.h"
+#include "html/document/url_target.h"
+
+namespace tarnivel {
+
+// One laid-out line of a text section; one line of the plain text.
+struct LineRec {
+    int FirstChar = 0;   // index in TextBytes of the line's first byte
+    int GapAbove = 0;    // extra pixels above the text (tall images and controls)
+    int GapBelow = 0;    // extra pixels below the text
+    int LineHeight = 0;  // the largest font height among the runs the line touches
+    int LineExtent = 0;  // height including floating images started by this line
+    int LineLen = 0;     // bytes on the line
+    int Descent = 0;     // the largest descent among the runs the line touches
+    int LineIndent = 0;  // X of the text from the flow's left edge
+    int PaintedX = 0;    // X where the line was last painted
+    int PaintedY = 0;    // document Y of the text top where the line was last painted
+
+    int FullHeight() const { return GapAbove + LineHeight + GapBelow; }
+};
+
+enum TItemKind : std::uint8_t { PlainSection = 0, OrderedItem = 1, UnorderedItem = 2, DefinitionItem = 3 };
+enum TTextAlign : std::uint8_t { AlignTextLeft = 1, AlignTextCentre = 2, AlignTextRight = 3 };
+enum TClearMode : std::uint8_t { ClearNone = 0, ClearLeft = 1, ClearRight = 2, ClearAll = 3 };
+
+// A paragraph piece: its bytes, the fonts over them, the images and controls standing in them
+// and, after layout, its lines.
+class TSection : public TSectionBase {
+public:
+    // `styleFlags` are the reader's style flags in force, widening the font's style.
+    TSection(int level, int justify, const TUrlTarget* link, const TMyFont& font, FontStyles styleFlags = 0);
+    ~TSection() override;
+
+    std::string TextBytes;  // its size is PosCount
+    TFontList FontRuns;
+    std::vector<std::unique_ptr<InlineImage>> InlineImages;  // in text order
+    std::vector<InlineControl*> InlineControls;              // in text order; the forms own them
+    int NestLevel = 0;
+    int IndentPx = 0;  // NestLevel x 35
+    int ItemNumber = 0;
+    std::vector<LineRec> LineList;
+    TMyFont MarkerFont;
+    TItemKind ItemKind = PlainSection;
+    std::uint8_t TextAlign = AlignTextLeft;
+    std::uint8_t ClearMode = ClearNone;
+    int LeftEdge = 0;  // the flow's left indent at the section's top, set by layout
+
+    // ---- filling (the reader) ----
+    // A new run at the end of the text; `shift` is the reader's sub/superscript state.
+    void StartFontRun(const TSectionList& document, const TMyFont& font, FontStyles styleFlags = 0,
+                      TScriptShift shift = ScriptNormal);
+    // StartFontRun; the new run's link is the given one when `isHref`, else none.
+    void StartLinkRun(bool isHref, const TSectionList& document, const TMyFont& font,
+                      const TUrlTarget& link, FontStyles styleFlags = 0, TScriptShift shift = ScriptNormal);
+    // Places an image at the end of the text (one ImageMarker byte).
+    InlineImage* InsertImage(std::unique_ptr<InlineImage> image);
+    // Places a control with a window or a picture at the end of the text (one ControlMarker byte).
+    void InsertControl(InlineControl& control);
+    // An empty section becomes one space, so that an empty line keeps its height. Returns TextAlign.
+    int PadEmpty();
+
+    // ---- section operations ----
+    std::unique_ptr<TSectionBase> CloneInto(TSectionList& target) const override;
+    void CollectSelection() override;  // with the text collectors
+    int LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWidth, int& counter) override;
+    int Draw(Canvas& canvas, const Rect& clip, IndentManager& indents, int x, int y) override;
+    bool LinkAtPoint(Canvas& canvas, int x, int y, TUrlTarget& link, InlineControl*& control) override;
+    int PositionAtPoint(Canvas& canvas, int x, int y, int& caretX, int& caretY, int& caretHeight,
+                        TCell*& cell) override;
+    int SearchFrom(int from, std::string_view pattern, bool matchCase) override;
+    bool PointOfPosition(Canvas& canvas, int position, int& x, int& y) override;
+    bool CharAtPosition(int position, char& ch, TSectionBase*& section) override;
+    void ApplyDefaultFonts() override;
+    void MeasureWidths(Canvas& canvas, int& minWidth, int& maxWidth) override;
+    virtual void AppendText(std::string_view text);
+
+    // Preformatted sections are never wrapped, keep every space, draw without script shift and
+    // clip to the flow's paint width.
+    virtual bool IsPreformatted() const { return false; }
+
+    // Width of `count` bytes from `start`: text extents less overhang per run, non-floating
+    // images and controls; floating images add nothing. Trailing spaces are dropped first when
+    // asked (never the last byte).
+    int StretchWidth(Canvas& canvas, int start, int count, bool dropTrailingSpaces);
+
+    // Index of the line holding the byte at `index`, or -1.
+    int LineOfIndex(int index) const;
+
+protected:
+    // Copies the text-section fields (not the lines) into a section made by a kind's CloneInto.
+    void CopySectionInto(TSection& copy, TSectionList& target) const;
+    // Appends bytes as they are; grows PosCount.
+    void AppendBytes(std::string_view bytes);
+    // Paints the list marker on the first line: x0 is LeftEdge plus the paint X, y the bottom of
+    // the line's text (document Y). List items override it.
+    virtual void DrawMarker(Canvas& /*canvas*/, int /*x0*/, int /*y*/, const LineRec& /*line*/) {}
+
+    // The height a clearing break needs at y.
+    int Clearance(const IndentManager& indents, int y) const;
+    // How many bytes from `start` fit in `width`; registers floats met while the line is empty
+    // (at y) and collects the others into pendingFloats. floatHeight receives the tallest float
+    // registered. Without `indents`, floats are not handled.
+    int FitCount(Canvas& canvas, int start, int width, IndentManager* indents, int y,
+                 std::vector<InlineImage*>* pendingFloats, int& floatHeight);
+
+    InlineImage* ImageAtIndex(int index) const;
+    InlineControl* ControlAtIndex(int index) const;
+
+    // Document Y (relative to DocTop) each floating image was registered at, by image index.
+    std::vector<int> floatTops_;
+
+private:
+    struct LineBuilder;
+    void CompleteLine(Canvas& canvas, LineBuilder& b, int start, int count);
+    int DrawChunks(Canvas& canvas, const LineRec& line, int lineTop, int textBottom, const IndentManager& indents,
+                   int paintX, int clipRight);
+};
+
+}  // namespace tarnivel
