@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "html/reader/attribute.h"
+#include "html/reader/html_symbol.h"
+#include "html/reader/input_source.h"
+#include "html/reader/token_text.h"
+
+namespace tarnivel {
+
+// The lowest layer of the HTML reader: folds line ends, skips comments and <! declarations,
+// decodes character references and reads tags into symbols and attributes. One scanner per
+// parse holds all of its state, so parses on different threads never meet.
+//
+// CurChar is always the first character not yet consumed; CurSymbol and TokenText describe
+// the token just read.
+class TScanner {
+public:
+    explicit TScanner(std::unique_ptr<TInputSource> source);
+
+    // Longest run of ordinary text in one token; long text arrives as several tokens.
+    static constexpr std::size_t TextRunLimit = 100;
+
+    unsigned char ReadRawByte() { return source_->ReadRawByte(); }
+    void ReadFoldedChar();
+    void NextChar();
+    void SkipBlanks();
+    void NextSymbol();
+    // At '&': always yields one hsText token, the decoded byte or the reference as written.
+    void ReadEntity();
+    // At '<': the tag's symbol, TagValue and, for tags that collect them, the attribute list.
+    void ReadTag();
+
+    // Reads one attribute; false when no attribute name starts at the current character.
+    bool ReadAttribute(THtmlSymbol& symbol, std::string& text, std::int32_t& number);
+
+    bool AtEnd() const { return CurChar == EndOfInputByte; }
+
+    unsigned char CurChar = 0;
+    unsigned char CurUpChar = 0;
+    bool CommentOpen = false;
+    bool ScriptMode = false;  // set while SCRIPT content is read: no comment skipping
+    bool PreMode = false;     // set while preformatted text is read: spaces and line ends kept
+    THtmlSymbol CurSymbol = hsEndOfInput;
+    TTokenText TokenText;
+    int TagValue = 0;  // heading level read after H or /H
+    TAttributeList Attributes;
+
+private:
+    void SkipDeclaration();
+    void SkipDashComment();
+    bool ReadTextRun();
+    void ReadQuotedValue(std::string& text, std::int32_t& number);
+    void ReadNumberValue(std::string& text, std::int32_t& number);
+    void ReadBareValue(std::string& text);
+
+    std::unique_ptr<TInputSource> source_;
+    // One byte of look-ahead; a flag of its own so that a NUL byte can be held too.
+    unsigned char pushedBack_ = 0;
+    bool hasPushedBack_ = false;
+};
+
+}  // namespace tarnivel

@@ -1,0 +1,147 @@
+#include <array>
+#include <string_view>
+
+#include "html/reader/scanner.h"
+#include "html/reader/symbol_tables.h"
+#include "html/reader/value_text.h"
+
+namespace tarnivel {
+namespace {
+
+constexpr unsigned char CR = 0x0D;
+constexpr unsigned char TAB = 0x09;
+
+constexpr bool IsUpperLetter(unsigned char c) { return c >= 'A' && c <= 'Z'; }
+constexpr bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsBlank(unsigned char c) { return c == ' ' || c == TAB || c == CR; }
+
+// Tag names keep their first 150 letters.
+constexpr std::size_t TagNameLimit = 150;
+
+// Attribute names have no length limit, but none in the table is longer than this; a longer
+// name is known to be unknown without being stored.
+constexpr std::size_t AttributeNameLimit = 16;
+
+}  // namespace
+
+void TScanner::ReadTag() {
+    NextChar();
+    bool endTag = CurUpChar == '/';
+    if (endTag) NextChar();
+
+    std::array<char, TagNameLimit> name{};
+    std::size_t length = 0;
+    while (IsUpperLetter(CurUpChar)) {
+        if (length < TagNameLimit) name[length++] = static_cast<char>(CurUpChar);
+        NextChar();
+    }
+    CurSymbol = LookupTag(std::string_view(name.data(), length), endTag);
+
+    SkipBlanks();
+    TagValue = 0;
+    if ((CurSymbol == hsH || CurSymbol == hsHEnd) && CurUpChar >= '1' && CurUpChar <= '6') {
+        TagValue = CurUpChar - '0';
+        NextChar();
+    }
+
+    const bool collect = CollectsAttributes(CurSymbol);
+    if (collect) Attributes.Clear();
+    THtmlSymbol symbol;
+    std::string text;
+    std::int32_t number;
+    while (ReadAttribute(symbol, text, number)) {
+        if (collect) Attributes.Add(std::make_unique<TAttribute>(symbol, number, std::move(text)));
+        text.clear();
+    }
+    // References inside quoted values used the token text; a tag has none of its own.
+    TokenText.Clear();
+
+    // Whatever stands between the last attribute and '>' is ignored.
+    while (CurUpChar != '>' && !AtEnd()) NextChar();
+    NextChar();
+}
+
+bool TScanner::ReadAttribute(THtmlSymbol& symbol, std::string& text, std::int32_t& number) {
+    symbol = hsUnknownAttr;
+    SkipBlanks();
+    if (!IsUpperLetter(CurUpChar)) return false;
+
+    std::array<char, AttributeNameLimit + 1> name{};
+    std::size_t length = 0;
+    while (IsUpperLetter(CurUpChar)) {
+        if (length < name.size()) name[length++] = static_cast<char>(CurUpChar);
+        NextChar();
+    }
+    symbol = LookupAttribute(std::string_view(name.data(), length));
+
+    SkipBlanks();
+    text.clear();
+    number = symbol == hsBorder ? 1 : 0;
+    if (CurChar != '=') return true;
+
+    NextChar();
+    SkipBlanks();
+    if (CurUpChar == '"' || CurUpChar == '\'') {
+        ReadQuotedValue(text, number);
+    } else if (CurUpChar == '+' || CurUpChar == '-' || IsDigit(CurUpChar)) {
+        ReadNumberValue(text, number);
+    } else {
+        ReadBareValue(text);
+    }
+    return true;
+}
+
+void TScanner::ReadQuotedValue(std::string& text, std::int32_t& number) {
+    const unsigned char quote = CurUpChar;
+    const THtmlSymbol savedSymbol = CurSymbol;
+    NextChar();
+    std::string collected;
+    while (CurUpChar != quote && !AtEnd()) {
+        if (CurChar == '&') {
+            // The reference reader leaves the character after the reference current.
+            ReadEntity();
+            collected.append(TokenText.View());
+            continue;
+        }
+        // A value broken over lines is joined without a space.
+        if (CurChar != CR) collected.push_back(static_cast<char>(CurChar));
+        NextChar();
+    }
+    if (CurUpChar == quote) NextChar();
+
+    text = TrimControls(collected);
+    std::string_view digits = text;
+    if (std::size_t percent = digits.find('%'); percent != std::string_view::npos && percent + 1 == digits.size()) {
+        digits.remove_suffix(1);
+    }
+    number = ToInteger(digits).value_or(0);
+    CurSymbol = savedSymbol;
+}
+
+void TScanner::ReadNumberValue(std::string& text, std::int32_t& number) {
+    text.clear();
+    if (CurChar == '+' || CurChar == '-') {
+        text.push_back(static_cast<char>(CurChar));
+        NextChar();
+    }
+    while (!IsBlank(CurChar) && CurChar != '%' && CurChar != '>' && !AtEnd()) {
+        text.push_back(static_cast<char>(CurUpChar));
+        NextChar();
+    }
+    SkipBlanks();
+    number = ToInteger(text).value_or(0);
+    if (CurChar == '%') {
+        text.push_back('%');
+        NextChar();
+    }
+}
+
+void TScanner::ReadBareValue(std::string& text) {
+    text.clear();
+    while (!IsBlank(CurChar) && CurChar != '>' && !AtEnd()) {
+        text.push_back(static_cast<char>(CurChar));
+        NextChar();
+    }
+}
+
+}  // namespace tarnivel
