@@ -1,0 +1,63 @@
+#include "platform/qt/font_advances.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "platform/code_page.h"
+
+namespace tarnivel {
+
+FontAdvances::FontAdvances(const QFont& font) : font_(font), fontMetrics_(font) {
+    metrics_.ascent = fontMetrics_.ascent();
+    metrics_.descent = fontMetrics_.descent();
+    metrics_.height = metrics_.ascent + metrics_.descent;
+    metrics_.externalLeading = std::max(0, fontMetrics_.leading());
+    metrics_.overhang = 0;  // Qt draws real bold and italic faces, no synthesized extra width
+    for (int b = 0; b < 256; ++b) {
+        singleByte_[b] = fontMetrics_.horizontalAdvance(QChar(windows1252Char(static_cast<unsigned char>(b))));
+    }
+}
+
+int FontAdvances::doubleByteAdvance(unsigned char lead, unsigned char trail) {
+    if (!doubleByte_) {
+        doubleByte_ = std::make_unique<std::array<int, DoubleByteCount>>();
+        doubleByte_->fill(-1);
+    }
+    int& advance = (*doubleByte_)[doubleByteIndex(lead, trail)];
+    if (advance < 0) advance = fontMetrics_.horizontalAdvance(QChar(gbkPairChar(lead, trail)));
+    return advance;
+}
+
+inline int FontAdvances::advanceAt(std::string_view bytes, std::size_t i, std::size_t& length) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (isLeadByte(b) && i + 1 < bytes.size()) {
+        const auto t = static_cast<unsigned char>(bytes[i + 1]);
+        if (isTrailByte(t)) {
+            length = 2;
+            return doubleByteAdvance(b, t);
+        }
+    }
+    length = 1;
+    return singleByte_[b];
+}
+
+int FontAdvances::textExtent(std::string_view bytes) {
+    long long width = 0;
+    std::size_t length = 1;
+    for (std::size_t i = 0; i < bytes.size(); i += length) width += advanceAt(bytes, i, length);
+    return static_cast<int>(std::min<long long>(width, INT_MAX));
+}
+
+int FontAdvances::fitCount(std::string_view bytes, int maxWidth) {
+    long long width = 0;
+    std::size_t i = 0;
+    std::size_t length = 1;
+    while (i < bytes.size()) {
+        width += advanceAt(bytes, i, length);
+        if (width > maxWidth) break;
+        i += length;
+    }
+    return static_cast<int>(std::min<std::size_t>(i, INT_MAX));
+}
+
+}  // namespace tarnivel

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include <QFont>
+#include <QFontMetrics>
+
+#include "platform/font.h"
+#include "platform/qt/code_page_936.h"
+
+namespace tarnivel {
+
+// One font at one resolution with the integer advance of every character it has been asked
+// about, so that measuring is a walk over a table. The 256 single-byte characters are measured
+// when the font is first used; a double-byte character when it is first met.
+class FontAdvances {
+public:
+    explicit FontAdvances(const QFont& font);
+
+    const QFont& font() const { return font_; }
+    const TextMetrics& metrics() const { return metrics_; }
+
+    int singleByteAdvance(unsigned char byte) const { return singleByte_[byte]; }
+    int doubleByteAdvance(unsigned char lead, unsigned char trail);
+
+    // Sum of the advances of the bytes' characters (code page 936).
+    int textExtent(std::string_view bytes);
+    // Leading bytes whose extent is at most maxWidth, never splitting a double-byte character.
+    int fitCount(std::string_view bytes, int maxWidth);
+
+private:
+    int advanceAt(std::string_view bytes, std::size_t i, std::size_t& length);
+
+    QFont font_;
+    QFontMetrics fontMetrics_;
+    TextMetrics metrics_;
+    std::array<int, 256> singleByte_{};
+    // -1 marks a pair not measured yet; allocated when the first pair is met.
+    std::unique_ptr<std::array<int, DoubleByteCount>> doubleByte_;
+};
+
+}  // namespace tarnivel

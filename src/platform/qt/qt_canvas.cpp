@@ -1,0 +1,170 @@
+#include "platform/qt/qt_canvas.h"
+
+#include <cstdlib>
+
+#include <QColor>
+#include <QPainter>
+#include <QPen>
+
+#include "platform/code_page.h"
+#include "platform/qt/code_page_936.h"
+
+namespace tarnivel {
+
+namespace {
+
+QColor qtColour(TColor c) {
+    const TColor plain = resolveColour(c);
+    return QColor(redOf(plain), greenOf(plain), blueOf(plain));
+}
+
+QRect qtRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
+
+// Control characters take their width but leave no ink, as the markers and stray controls of a
+// document should not show as boxes.
+bool leavesInk(char16_t c) { return c >= 0x20 && !(c >= 0x7F && c <= 0x9F); }
+
+// n / d rounded to the nearest integer, halves away from zero.
+long long roundedDivide(long long n, long long d) {
+    if (d < 0) n = -n, d = -d;
+    return n >= 0 ? (n + d / 2) / d : -((-n + d / 2) / d);
+}
+
+// The last pixel a line from `from` towards `to` covers when `to` itself is left out: one step
+// back along the longer axis, the other coordinate on the ideal line.
+QPoint lastPixelBefore(Point from, Point to) {
+    const long long dx = static_cast<long long>(to.x) - from.x;
+    const long long dy = static_cast<long long>(to.y) - from.y;
+    if (std::abs(dx) >= std::abs(dy)) {
+        const long long x = to.x - (dx > 0 ? 1 : -1);
+        return QPoint(static_cast<int>(x), static_cast<int>(from.y + roundedDivide((x - from.x) * dy, dx)));
+    }
+    const long long y = to.y - (dy > 0 ? 1 : -1);
+    return QPoint(static_cast<int>(from.x + roundedDivide((y - from.y) * dx, dy)), static_cast<int>(y));
+}
+
+}  // namespace
+
+QtCanvas::QtCanvas(int pixelsPerInch)
+    : pixelsPerInch_(pixelsPerInch), cache_(FontCache::forResolution(pixelsPerInch)) {
+    font_ = cache_.fontFor(selected_);
+}
+
+QtCanvas::QtCanvas(QPainter& painter, int pixelsPerInch, bool printer)
+    : painter_(&painter),
+      pixelsPerInch_(pixelsPerInch),
+      printer_(printer),
+      cache_(FontCache::forResolution(pixelsPerInch)) {
+    font_ = cache_.fontFor(selected_);
+    // Shapes are drawn as window lines are: whole pixels, no smoothing.
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+}
+
+QtCanvas::~QtCanvas() {
+    while (clipDepth_ > 0) restoreClip();
+}
+
+void QtCanvas::selectFont(const FontDescription& font) {
+    if (font == selected_) return;
+    const bool sameGlyphs =
+        font.face == selected_.face && font.sizePoints == selected_.sizePoints && font.style == selected_.style;
+    selected_ = font;
+    if (!sameGlyphs) font_ = cache_.fontFor(font);
+}
+
+void QtCanvas::drawText(int x, int baselineY, std::string_view bytes, bool opaque, TColor backColour) {
+    if (!painter_ || bytes.empty()) return;
+    const TextMetrics& m = font_->metrics();
+    if (opaque) {
+        fillRect({x, baselineY - m.ascent, x + font_->textExtent(bytes), baselineY + m.descent}, backColour);
+    }
+    painter_->setFont(font_->font());
+    painter_->setPen(qtColour(selected_.color));
+    // One character at a time at its measured position: Qt's own shaping (ligatures, font
+    // fallback) could otherwise place characters where layout did not expect them.
+    long long pen = x;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        char16_t c;
+        int advance;
+        if (startsDoubleByte(bytes, i)) {
+            const auto t = static_cast<unsigned char>(bytes[i + 1]);
+            c = gbkPairChar(b, t);
+            advance = font_->doubleByteAdvance(b, t);
+            i += 2;
+        } else {
+            c = windows1252Char(b);
+            advance = font_->singleByteAdvance(b);
+            i += 1;
+        }
+        if (leavesInk(c)) {
+            glyph_.resize(1);
+            glyph_[0] = QChar(c);
+            painter_->drawText(QPointF(static_cast<qreal>(pen), baselineY), glyph_);
+        }
+        pen += advance;
+    }
+}
+
+void QtCanvas::fillRect(const Rect& r, TColor colour) {
+    if (!painter_ || r.isEmpty()) return;
+    painter_->fillRect(qtRect(r), qtColour(colour));
+}
+
+void QtCanvas::frameRect(const Rect& r, TColor colour) {
+    if (!painter_ || r.isEmpty()) return;
+    const QColor c = qtColour(colour);
+    painter_->fillRect(QRect(r.left, r.top, r.width(), 1), c);
+    painter_->fillRect(QRect(r.left, r.bottom - 1, r.width(), 1), c);
+    painter_->fillRect(QRect(r.left, r.top, 1, r.height()), c);
+    painter_->fillRect(QRect(r.right - 1, r.top, 1, r.height()), c);
+}
+
+void QtCanvas::drawLine(Point from, Point to, TColor colour, int penWidth) {
+    if (!painter_ || from == to) return;
+    const QColor c = qtColour(colour);
+    if (penWidth > 1) {
+        painter_->setPen(QPen(c, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter_->drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+        return;
+    }
+    // Straight lines as exact spans; the end point is never part of the line.
+    if (from.y == to.y) {
+        const int left = from.x < to.x ? from.x : to.x + 1;
+        const int right = from.x < to.x ? to.x : from.x + 1;
+        painter_->fillRect(QRect(left, from.y, right - left, 1), c);
+        return;
+    }
+    if (from.x == to.x) {
+        const int top = from.y < to.y ? from.y : to.y + 1;
+        const int bottom = from.y < to.y ? to.y : from.y + 1;
+        painter_->fillRect(QRect(from.x, top, 1, bottom - top), c);
+        return;
+    }
+    painter_->setPen(QPen(c, 0));  // cosmetic: one device pixel
+    painter_->drawLine(QPoint(from.x, from.y), lastPixelBefore(from, to));
+}
+
+void QtCanvas::drawEllipse(const Rect& r, TColor pen, TColor fill, bool fillIt) {
+    if (!painter_ || r.isEmpty()) return;
+    painter_->setPen(QPen(qtColour(pen), 0));
+    painter_->setBrush(fillIt ? QBrush(qtColour(fill)) : QBrush(Qt::NoBrush));
+    // A one-pixel outline is drawn on the rectangle's inclusive edges.
+    painter_->drawEllipse(QRect(r.left, r.top, r.width() - 1, r.height() - 1));
+}
+
+void QtCanvas::pushClip(const Rect& r) {
+    ++clipDepth_;
+    if (!painter_) return;
+    painter_->save();
+    // An empty rectangle clips everything away.
+    painter_->setClipRect(r.isEmpty() ? QRect(r.left, r.top, 0, 0) : qtRect(r), Qt::IntersectClip);
+}
+
+void QtCanvas::restoreClip() {
+    if (clipDepth_ == 0) return;
+    --clipDepth_;
+    if (painter_) painter_->restore();
+}
+
+}  // namespace tarnivel

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include <QFont>
+#include <QString>
+
+#include "platform/canvas.h"
+#include "platform/qt/font_advances.h"
+#include "platform/qt/font_cache.h"
+
+class QPainter;
+
+namespace tarnivel {
+
+// The canvas on Qt. Measuring reads the advance tables of the shared font cache; drawing goes
+// to a QPainter (on a widget, a QImage or a printer) and places every character at the
+// position measuring gives it, so what is drawn is exactly as wide as what was laid out.
+class QtCanvas : public Canvas {
+public:
+    // A canvas that only measures (layout without a window); cheap to make.
+    explicit QtCanvas(int pixelsPerInch = 96);
+    // Draws on painter, which must stay active for the canvas's life. On a printer pass the
+    // printer's resolution: fonts then scale to it.
+    explicit QtCanvas(QPainter& painter, int pixelsPerInch = 96, bool printer = false);
+    ~QtCanvas() override;
+
+    QtCanvas(const QtCanvas&) = delete;
+    QtCanvas& operator=(const QtCanvas&) = delete;
+
+    void selectFont(const FontDescription& font) override;
+    TextMetrics textMetrics() override { return font_->metrics(); }
+    int textExtent(std::string_view bytes) override { return font_->textExtent(bytes); }
+    int fitCount(std::string_view bytes, int maxWidth) override { return font_->fitCount(bytes, maxWidth); }
+
+    void drawText(int x, int baselineY, std::string_view bytes, bool opaque = false,
+                  TColor backColour = clWindow) override;
+    void fillRect(const Rect& r, TColor colour) override;
+    void frameRect(const Rect& r, TColor colour) override;
+    void drawLine(Point from, Point to, TColor colour, int penWidth = 1) override;
+    void drawEllipse(const Rect& r, TColor pen, TColor fill, bool fillIt) override;
+
+    void pushClip(const Rect& r) override;
+    void restoreClip() override;
+
+    int pixelsPerInch() const override { return pixelsPerInch_; }
+    bool isPrinter() const override { return printer_; }
+
+    // For the parts of the viewer that draw with Qt directly (pictures, controls); null on a
+    // measuring canvas.
+    QPainter* painter() const { return painter_; }
+    // The Qt font the selected description resolved to.
+    const QFont& qtFont() const { return font_->font(); }
+
+private:
+    QPainter* painter_ = nullptr;  // not owned
+    int pixelsPerInch_;
+    bool printer_ = false;
+    FontCache& cache_;
+    FontDescription selected_;
+    std::shared_ptr<FontAdvances> font_;
+    int clipDepth_ = 0;
+    QString glyph_;  // reused for each character drawn
+};
+
+}  // namespace tarnivel
