@@ -125,8 +125,7 @@ protected:
 private:
     struct LineBuilder;
     void CompleteLine(Canvas& canvas, LineBuilder& b, int start, int count);
-    int DrawChunks(Canvas& canvas, const LineRec& line, int lineTop, int textBottom, const IndentManager& indents,
-                   int paintX, int clipRight);
+    void DrawLine(Canvas& canvas, LineRec& line, int lineTop, const IndentManager& indents, int x, bool printing);
 };
 
 }  // namespace tarnivel

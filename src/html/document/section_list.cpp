@@ -1,0 +1,124 @@
+#include "html/document/section_list.h"
+
+#include <algorithm>
+
+#include "html/document/inline_control.h"
+#include "html/document/text_section.h"
+
+namespace tarnivel {
+
+TSectionList::TSectionList() : TCell(this) {}
+
+TSectionList::~TSectionList() { Clear(); }
+
+void TSectionList::CloneInto(const TSectionList& source) {
+    BaseSize = source.BaseSize;
+    ImagesShown = source.ImagesShown;
+    IsPrintCopy = source.IsPrintCopy;
+    ScrollTop = source.ScrollTop;
+    ScrollMoved = source.ScrollMoved;
+    SelFrom = source.SelFrom;
+    SelTo = source.SelTo;
+    DefaultFace = source.DefaultFace;
+    DefaultFixedFace = source.DefaultFixedFace;
+    DefaultTextColor = source.DefaultTextColor;
+    DefaultLinkColor = source.DefaultLinkColor;
+    CharSet = source.CharSet;
+    BitmapRequestHandler = source.BitmapRequestHandler;
+    ImageRequestHandler = source.ImageRequestHandler;
+    BackColor = source.BackColor;
+    // A section dropped while laying out the copy is reported the same way.
+    ErrorBoxHandler = source.ErrorBoxHandler;
+    TCell::CloneInto(*this, source);
+}
+
+void TSectionList::Clear() {
+    BackPictureName.reset();
+    BackPictureTried = false;
+    DocumentForms.clear();
+    AllControls.clear();
+    AnimatedImages.clear();
+    SelFrom = 0;
+    SelTo = 0;
+    ImageMaps.clear();
+    Sections.clear();
+    PosCount = 0;
+}
+
+void TSectionList::ApplyDefaults(const std::string& fontName, const std::string& fixedFontName, TColor background,
+                                 TColor linkColour, TColor textColour, int fontSize) {
+    DefaultFace = fontName.substr(0, MaxFaceLength);
+    DefaultFixedFace = fixedFontName.substr(0, MaxFaceLength);
+    BaseSize = fontSize;
+    DefaultLinkColor = linkColour;
+    DefaultTextColor = textColour;
+    SetBackColor(background);
+    ApplyDefaultFonts();
+}
+
+void TSectionList::SetBackColor(TColor colour) {
+    BackColor = colour;
+    if (BackColorChanged) BackColorChanged(*this);
+}
+
+void TSectionList::SetBackPictureName(const std::string& name) {
+    BackPictureName = name;
+    BackPictureTried = false;
+}
+
+void TSectionList::SetScrollTop(int y) {
+    if (y == ScrollTop) return;
+    ScrollTop = y;
+    ScrollMoved = true;
+    for (InlineControl* control : AllControls) control->Shown = false;
+}
+
+int TSectionList::LayOut(Canvas& canvas, int y, int width, int& maxWidth, int& counter) {
+    AnimationTimerEnabled = false;
+    const int height = TCell::LayOut(canvas, y, width, maxWidth, counter);
+    AnimationTimerEnabled = !AnimatedImages.empty();
+    return height;
+}
+
+int TSectionList::Draw(Canvas& canvas, const Rect& clip, int paintWidth, int x, int y) {
+    PageLimitY = clip.bottom;
+    AnimationTimerEnabled = false;
+    const int bottom = TCell::Draw(canvas, clip, paintWidth, x, y);
+    if (ScrollMoved) {
+        for (InlineControl* control : AllControls)
+            if (!control->Shown && control->HasWindowControl()) control->HideWindow();
+        ScrollMoved = false;
+    }
+    AnimationTimerEnabled = !AnimatedImages.empty();
+    return bottom;
+}
+
+int TSectionList::GetSectionTop(int index) const {
+    const int limit = std::min(index, Count() - 1);
+    int top = 0;
+    for (int i = 0; i < limit; ++i) top += Sections[static_cast<size_t>(i)]->BlockHeight;
+    return top;
+}
+
+TSectionList::LineAtY TSectionList::FindLineAtY(int y) const {
+    const SectionAtY found = FindSectionAtY(y);
+    LineAtY result{found.section, found.top};
+    if (const auto* text = dynamic_cast<const TSection*>(found.section)) {
+        int top = found.top;
+        for (const LineRec& line : text->LineList) {
+            if (y < top + line.FullHeight()) {
+                result.top = top;
+                break;
+            }
+            top += line.FullHeight();
+        }
+    }
+    return result;
+}
+
+int TSectionList::TextLength() const {
+    if (Sections.empty()) return 0;
+    return Sections.back()->FirstPos + Sections.back()->PosCount;
+}
+
+}  // namespace tarnivel

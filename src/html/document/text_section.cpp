@@ -1,0 +1,179 @@
+#include "html/document/text_section.h"
+
+#include <algorithm>
+
+#include "html/document/section_list.h"
+
+namespace tarnivel {
+
+TSection::TSection(int level, int justify, const TUrlTarget* link, const TMyFont& font, FontStyles styleFlags)
+    : NestLevel(level), IndentPx(IndentManager::LevelIndent * level), TextAlign(static_cast<std::uint8_t>(justify)) {
+    TMyFont styled = font;
+    styled.style |= styleFlags;
+    FontRuns.Runs.emplace_back(0, styled);
+    if (link) FontRuns.back().RunLink = *link;
+    MarkerFont = styled;
+}
+
+TSection::~TSection() = default;
+
+void TSection::AppendBytes(std::string_view bytes) {
+    TextBytes.append(bytes);
+    PosCount = static_cast<int>(TextBytes.size());
+}
+
+void TSection::AppendText(std::string_view text) {
+    if (text.empty()) return;
+    // Text is never cut at a size limit: every byte given reaches the output.
+    if (text.front() == ' ') {
+        bool dropSpace = TextBytes.empty() || TextBytes.back() == ' ';
+        // A line that starts with floating images starts its text without a space.
+        if (!dropSpace && PosCount <= static_cast<int>(InlineImages.size())) {
+            dropSpace = true;
+            for (int i = 0; i < PosCount && dropSpace; ++i) {
+                const InlineImage& image = *InlineImages[static_cast<size_t>(i)];
+                dropSpace = TextBytes[static_cast<size_t>(i)] == ImageMarker && image.TextIndex == i &&
+                            image.IsFloating();
+            }
+        }
+        if (dropSpace) text.remove_prefix(1);
+    }
+    AppendBytes(text);
+}
+
+void TSection::StartFontRun(const TSectionList& document, const TMyFont& font, FontStyles styleFlags,
+                            TScriptShift shift) {
+    if (FontRuns.empty() || FontRuns.back().RunStart != PosCount) {
+        TUrlTarget link = FontRuns.empty() ? TUrlTarget{} : FontRuns.back().RunLink;
+        FontRuns.Runs.emplace_back(PosCount, font);
+        FontRuns.back().RunLink = std::move(link);
+    } else {
+        FontRuns.back().SetFont(font);
+    }
+    TFontObj& run = FontRuns.back();
+    TMyFont& f = run.EditFont();
+    f.style |= styleFlags;
+    run.ScriptShift = shift;
+    if (shift == ScriptSubscript || shift == ScriptSuperscript) f.SetRelSize(document, mulDiv(f.RelSize, 3, 4));
+}
+
+void TSection::StartLinkRun(bool isHref, const TSectionList& document, const TMyFont& font, const TUrlTarget& link,
+                            FontStyles styleFlags, TScriptShift shift) {
+    StartFontRun(document, font, styleFlags, shift);
+    FontRuns.back().RunLink.Clear();
+    if (isHref) FontRuns.back().RunLink = link;
+}
+
+InlineImage* TSection::InsertImage(std::unique_ptr<InlineImage> image) {
+    if (!image) return nullptr;
+    image->TextIndex = PosCount;
+    InlineImages.push_back(std::move(image));
+    AppendBytes(std::string_view(&ImageMarker, 1));
+    return InlineImages.back().get();
+}
+
+void TSection::InsertControl(InlineControl& control) {
+    control.TextIndex = PosCount;
+    InlineControls.push_back(&control);
+    AppendBytes(std::string_view(&ControlMarker, 1));
+}
+
+int TSection::PadEmpty() {
+    if (PosCount == 0) AppendBytes(" ");
+    return TextAlign;
+}
+
+void TSection::CopySectionInto(TSection& copy, TSectionList& target) const {
+    CopyBaseInto(copy);
+    copy.TextBytes = TextBytes;
+    copy.PosCount = PosCount;
+    copy.FontRuns = FontRuns;
+    copy.InlineImages.clear();
+    for (const auto& image : InlineImages) {
+        auto imageCopy = image->CloneFor(target);
+        if (!imageCopy) continue;
+        imageCopy->TextIndex = image->TextIndex;
+        copy.InlineImages.push_back(std::move(imageCopy));
+    }
+    copy.InlineControls = InlineControls;
+    copy.NestLevel = NestLevel;
+    copy.IndentPx = IndentPx;
+    copy.ItemNumber = ItemNumber;
+    copy.MarkerFont = MarkerFont;
+    copy.ItemKind = ItemKind;
+    copy.TextAlign = TextAlign;
+    copy.ClearMode = ClearMode;
+}
+
+std::unique_ptr<TSectionBase> TSection::CloneInto(TSectionList& target) const {
+    auto copy = std::make_unique<TSection>(NestLevel, TextAlign, nullptr, MarkerFont);
+    CopySectionInto(*copy, target);
+    return copy;
+}
+
+void TSection::ApplyDefaultFonts() {
+    if (!OwnerDocument) return;
+    FontRuns.ApplyDefaultFonts(*OwnerDocument);
+    MarkerFont.TakeDefaults(*OwnerDocument, OwnerDocument->DefaultTextColor);
+}
+
+namespace {
+
+char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+int TSection::SearchFrom(int from, std::string_view pattern, bool matchCase) {
+    if (pattern.empty() || PosCount == 0) return -1;
+    const int start = std::max(0, from - FirstPos);
+    if (start >= PosCount) return -1;
+    const std::string_view text(TextBytes);
+    if (matchCase) {
+        const size_t found = text.find(pattern, static_cast<size_t>(start));
+        return found == std::string_view::npos ? -1 : FirstPos + static_cast<int>(found);
+    }
+    const size_t n = std::min<size_t>(pattern.size(), 255);
+    const char lower = lowerAscii(pattern[0]);
+    const char upper = upperAscii(pattern[0]);
+    for (size_t i = static_cast<size_t>(start); i + n <= text.size(); ++i) {
+        if (text[i] != lower && text[i] != upper) continue;
+        size_t j = 1;
+        while (j < n && upperAscii(text[i + j]) == upperAscii(pattern[j])) ++j;
+        if (j == n) return FirstPos + static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool TSection::CharAtPosition(int position, char& ch, TSectionBase*& section) {
+    if (position < FirstPos || position >= FirstPos + PosCount) return false;
+    ch = TextBytes[static_cast<size_t>(position - FirstPos)];
+    section = this;
+    return true;
+}
+
+int TSection::LineOfIndex(int index) const {
+    // Lines are in text order; lines of no bytes (clearance) hold nothing.
+    auto it = std::upper_bound(LineList.begin(), LineList.end(), index,
+                               [](int i, const LineRec& line) { return i < line.FirstChar; });
+    while (it != LineList.begin()) {
+        --it;
+        if (index < it->FirstChar + it->LineLen) return static_cast<int>(it - LineList.begin());
+        if (it->LineLen > 0) break;
+    }
+    return -1;
+}
+
+InlineImage* TSection::ImageAtIndex(int index) const {
+    auto it = std::lower_bound(InlineImages.begin(), InlineImages.end(), index,
+                               [](const std::unique_ptr<InlineImage>& im, int i) { return im->TextIndex < i; });
+    return (it != InlineImages.end() && (*it)->TextIndex == index) ? it->get() : nullptr;
+}
+
+InlineControl* TSection::ControlAtIndex(int index) const {
+    auto it = std::lower_bound(InlineControls.begin(), InlineControls.end(), index,
+                               [](const InlineControl* c, int i) { return c->TextIndex < i; });
+    return (it != InlineControls.end() && (*it)->TextIndex == index) ? *it : nullptr;
+}
+
+}  // namespace tarnivel

@@ -1,0 +1,117 @@
+#include <algorithm>
+
+#include "html/document/indent_manager.h"
+#include "html/document/object_cursor.h"
+#include "html/document/section_list.h"
+#include "html/document/text_section.h"
+
+namespace tarnivel {
+
+namespace {
+
+// Text chunks are drawn at most this many bytes at a time.
+constexpr int MaxDrawnChunk = 32000;
+
+}  // namespace
+
+int TSection::Draw(Canvas& canvas, const Rect& clip, IndentManager& indents, int x, int y) {
+    DocTop = y;
+    const int bottom = y + BlockHeight;
+    TSectionList* document = OwnerDocument;
+    const int scroll = document ? document->ScrollTop : 0;
+    if (y + PaintHeight - scroll < clip.top || y - scroll >= clip.bottom) return bottom;
+    const bool printing = document && document->IsPrintCopy;
+    int lineTop = y;
+    for (size_t k = 0; k < LineList.size(); ++k) {
+        LineRec& line = LineList[k];
+        if (printing && lineTop + line.LineExtent > document->PageLimitY && line.LineExtent < clip.height()) {
+            // The rest of the section goes to the next page.
+            document->PageLimitY = std::min(document->PageLimitY, lineTop);
+            break;
+        }
+        const int textBottom = lineTop + line.GapAbove + line.LineHeight;
+        if (k == 0) DrawMarker(canvas, LeftEdge + x, textBottom, line);
+        DrawLine(canvas, line, lineTop, indents, x, printing);
+        lineTop = textBottom + line.GapBelow;
+    }
+    return bottom;
+}
+
+void TSection::DrawLine(Canvas& canvas, LineRec& line, int lineTop, const IndentManager& indents, int x,
+                        bool printing) {
+    const TSectionList* document = OwnerDocument;
+    const int scroll = document ? document->ScrollTop : 0;
+    const int textBottom = lineTop + line.GapAbove + line.LineHeight;
+    const int baseline = textBottom - line.Descent;
+    line.PaintedX = x + line.LineIndent;
+    line.PaintedY = textBottom - line.LineHeight;
+
+    const bool selecting = !printing && document && document->SelFrom < document->SelTo;
+    const long long selFrom = selecting ? static_cast<long long>(document->SelFrom) - FirstPos : 0;
+    const long long selTo = selecting ? static_cast<long long>(document->SelTo) - FirstPos : 0;
+
+    const std::string_view text(TextBytes);
+    const int end = std::min(PosCount, line.FirstChar + line.LineLen);
+    ObjectCursor objects(InlineImages, InlineControls, line.FirstChar);
+    for (int i = std::max(0, line.FirstChar); i < end;) {
+        objects.SkipTo(i);
+        const TFontObj* run = FontRuns.RunAtIndex(i);
+        if (InlineImage* image = objects.ImageAt(i)) {
+            if (run) {
+                if (image->IsFloating()) {
+                    const size_t number = objects.ImageNumber();
+                    const int top = DocTop + (number < floatTops_.size() ? floatTops_[number] : 0);
+                    image->Draw(canvas, indents.LeftX + image->FloatOffset, baseline, top, *run);
+                } else {
+                    image->Draw(canvas, line.PaintedX, baseline, lineTop, *run);
+                }
+            }
+            if (!image->IsFloating()) line.PaintedX += image->BoxWidth;
+            ++i;
+            continue;
+        }
+        if (InlineControl* control = objects.ControlAt(i)) {
+            const int top =
+                textBottom - control->Height() - (control->SitsOnBaseline() ? line.Descent : 0) - scroll;
+            if (printing)
+                control->DrawForPrint(canvas, line.PaintedX, top);
+            else if (control->HasWindowControl())
+                control->PlaceWindow(line.PaintedX, top);
+            line.PaintedX += control->Width();
+            ++i;
+            continue;
+        }
+        int chunkEnd = std::min({end, objects.NextIndex(), i + MaxDrawnChunk});
+        if (run) chunkEnd = std::min(chunkEnd, i + FontRuns.BytesToNextRun(i, PosCount));
+        bool selected = false;
+        if (selecting) {
+            if (i < selFrom)
+                chunkEnd = static_cast<int>(std::min<long long>(chunkEnd, selFrom));
+            else if (i < selTo) {
+                chunkEnd = static_cast<int>(std::min<long long>(chunkEnd, selTo));
+                selected = true;
+            }
+        }
+        chunkEnd = std::max(chunkEnd, i + 1);
+        const std::string_view chunk = text.substr(static_cast<size_t>(i), static_cast<size_t>(chunkEnd - i));
+        FontDescription font = run ? static_cast<const FontDescription&>(run->RunFont()) : FontDescription{};
+        const TColor textColour = font.color;
+        if (selected) font.color = document->BackColor;
+        canvas.selectFont(font);
+        int shift = 0;
+        if (run && !IsPreformatted()) {
+            if (run->ScriptShift == ScriptSuperscript)
+                shift = -(run->RunHeight / 3);
+            else if (run->ScriptShift == ScriptSubscript)
+                shift = run->Descent / 2 + 1;
+        }
+        const int overhang = run ? run->Overhang : 0;
+        if (IsPreformatted()) canvas.pushClip({x, lineTop - scroll, x + indents.PaintWidth, textBottom - scroll});
+        canvas.drawText(line.PaintedX - overhang / 2, baseline - scroll + shift, chunk, selected, textColour);
+        if (IsPreformatted()) canvas.restoreClip();
+        line.PaintedX += canvas.textExtent(chunk) - overhang;
+        i = chunkEnd;
+    }
+}
+
+}  // namespace tarnivel

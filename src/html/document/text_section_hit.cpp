@@ -1,0 +1,100 @@
+#include <algorithm>
+#include <string>
+
+#include "html/document/section_list.h"
+#include "html/document/text_section.h"
+#include "platform/code_page.h"
+
+namespace tarnivel {
+
+namespace {
+
+// The line whose full box holds y (relative to the section top) and its top; -1 when none.
+int lineAtY(const std::vector<LineRec>& lines, int y, int& top) {
+    top = 0;
+    if (y < 0) return -1;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        if (y < top + lines[k].FullHeight()) return static_cast<int>(k);
+        top += lines[k].FullHeight();
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool TSection::LinkAtPoint(Canvas& canvas, int x, int y, TUrlTarget& link, InlineControl*& control) {
+    const int docY = DocTop + y;
+    for (auto& image : InlineImages) {
+        int offsetX = 0, offsetY = 0;
+        if (!image->HitTest(x, docY, offsetX, offsetY)) continue;
+        if (InlineControl* imageControl = image->ImageControl()) {
+            imageControl->SetPendingClick(offsetX, offsetY);
+            control = imageControl;
+            return true;
+        }
+        const TFontObj* run = FontRuns.RunAtIndex(image->TextIndex);
+        if (run && !run->RunLink.Url.empty()) {
+            link = run->RunLink;
+            if (image->ServerMap()) link.Url += "?" + std::to_string(offsetX) + "," + std::to_string(offsetY);
+            return true;
+        }
+        return image->ClientMapLink(offsetX, offsetY, link);
+    }
+    int top = 0;
+    const int k = lineAtY(LineList, y, top);
+    if (k < 0) return false;
+    const LineRec& line = LineList[static_cast<size_t>(k)];
+    if (x < line.PaintedX) return false;
+    int ignored = 0;
+    const int n = FitCount(canvas, line.FirstChar, x - line.PaintedX, nullptr, 0, nullptr, ignored);
+    if (n >= line.LineLen) return false;
+    const TFontObj* run = FontRuns.RunAtIndex(line.FirstChar + n);
+    if (!run || run->RunLink.Url.empty()) return false;
+    link = run->RunLink;
+    return true;
+}
+
+int TSection::PositionAtPoint(Canvas& canvas, int x, int y, int& caretX, int& caretY, int& caretHeight,
+                              TCell*& /*cell*/) {
+    int top = 0;
+    const int k = lineAtY(LineList, y, top);
+    if (k < 0) return -1;
+    const LineRec& line = LineList[static_cast<size_t>(k)];
+    caretHeight = line.LineHeight;
+    caretY = top + line.GapAbove;
+    int n = 0;
+    if (x < line.PaintedX) {
+        caretX = line.PaintedX;
+    } else {
+        int ignored = 0;
+        n = std::min(FitCount(canvas, line.FirstChar, x - line.PaintedX, nullptr, 0, nullptr, ignored), line.LineLen);
+        const int width = StretchWidth(canvas, line.FirstChar, n, false);
+        caretX = line.PaintedX + width;
+        if (n < line.LineLen) {
+            // The caret never stands inside a double-byte character.
+            const int at = line.FirstChar + n;
+            const int step = (startsDoubleByte(TextBytes, static_cast<size_t>(at)) && n + 1 < line.LineLen) ? 2 : 1;
+            const int next = StretchWidth(canvas, at, step, false);
+            if (x - line.PaintedX > width + next / 2) {
+                n += step;
+                caretX += next;
+            }
+        }
+    }
+    return FirstPos + line.FirstChar + n;
+}
+
+bool TSection::PointOfPosition(Canvas& canvas, int position, int& x, int& y) {
+    if (PosCount == 0 || position < FirstPos || position >= FirstPos + PosCount) return false;
+    const int index = position - FirstPos;
+    const int k = LineOfIndex(index);
+    if (k < 0) return false;
+    int top = DocTop;
+    for (int i = 0; i < k; ++i) top += LineList[static_cast<size_t>(i)].FullHeight();
+    const LineRec& line = LineList[static_cast<size_t>(k)];
+    y = top;
+    x = line.LineIndent + StretchWidth(canvas, line.FirstChar, index - line.FirstChar, false);
+    return true;
+}
+
+}  // namespace tarnivel

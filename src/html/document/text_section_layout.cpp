@@ -1,0 +1,298 @@
+#include <algorithm>
+#include <climits>
+
+#include "html/document/indent_manager.h"
+#include "html/document/object_cursor.h"
+#include "html/document/section_list.h"
+#include "html/document/text_section.h"
+
+namespace tarnivel {
+
+namespace {
+
+int clampToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN / 2, INT_MAX / 2)); }
+
+}  // namespace
+
+struct TSection::LineBuilder {
+    IndentManager& indents;
+    int y = 0;
+    int floatHeight = 0;
+    std::vector<InlineImage*> pending;
+};
+
+int TSection::Clearance(const IndentManager& indents, int y) const {
+    if (ClearMode == ClearNone) return 0;
+    const auto [left, right] = indents.ClearBelow();
+    const int l = left - y - 1;
+    const int r = right - y - 1;
+    switch (ClearMode) {
+        case ClearLeft: return std::max(0, l);
+        case ClearRight: return std::max(0, r);
+        default: return std::max({0, l, r});
+    }
+}
+
+int TSection::FitCount(Canvas& canvas, int start, int width, IndentManager* indents, int y,
+                       std::vector<InlineImage*>* pendingFloats, int& floatHeight) {
+    if (start < 0 || start >= PosCount) return 0;
+    ObjectCursor objects(InlineImages, InlineControls, start);
+    const std::string_view text(TextBytes);
+    long long used = 0;
+    bool lineEmpty = true;
+    int i = start;
+    while (i < PosCount) {
+        objects.SkipTo(i);
+        if (InlineImage* image = objects.ImageAt(i)) {
+            if (image->IsFloating()) {
+                if (indents) {
+                    if (lineEmpty) {
+                        indents->UpdateFloat(y, *image);
+                        floatTops_[objects.ImageNumber()] = y - DocTop;
+                        used += image->BoxWidth + image->SideSpace;
+                        floatHeight = std::max(floatHeight, image->BoxHeight);
+                    } else if (pendingFloats) {
+                        pendingFloats->push_back(image);
+                    }
+                }
+                ++i;
+                if (used > width) break;
+            } else {
+                used += image->BoxWidth;
+                if (used > width) break;
+                ++i;
+                lineEmpty = false;
+            }
+            continue;
+        }
+        if (InlineControl* control = objects.ControlAt(i)) {
+            used += control->Width();
+            if (used > width) break;
+            ++i;
+            lineEmpty = false;
+            continue;
+        }
+        // A text chunk: to the end of the run or the next object.
+        const TFontObj* run = FontRuns.RunAtIndex(i);
+        int chunkEnd = std::min(PosCount, objects.NextIndex());
+        if (run) {
+            chunkEnd = std::min(chunkEnd, i + FontRuns.BytesToNextRun(i, PosCount));
+            canvas.selectFont(run->RunFont());
+        }
+        chunkEnd = std::max(chunkEnd, i + 1);
+        const std::string_view chunk = text.substr(static_cast<size_t>(i), static_cast<size_t>(chunkEnd - i));
+        const int overhang = run ? run->Overhang : 0;
+        // extent - overhang <= room  <=>  extent <= room + overhang
+        const int fit = std::clamp(canvas.fitCount(chunk, clampToInt(width - used + overhang)), 0,
+                                   static_cast<int>(chunk.size()));
+        if (fit < static_cast<int>(chunk.size())) {
+            i += fit;
+            break;
+        }
+        used += canvas.textExtent(chunk) - overhang;
+        lineEmpty = false;
+        i = chunkEnd;
+    }
+    return i - start;
+}
+
+int TSection::StretchWidth(Canvas& canvas, int start, int count, bool dropTrailingSpaces) {
+    start = std::clamp(start, 0, PosCount);
+    count = std::clamp(count, 0, PosCount - start);
+    if (dropTrailingSpaces)
+        while (count > 1 && TextBytes[static_cast<size_t>(start + count - 1)] == ' ') --count;
+    const std::string_view text(TextBytes);
+    ObjectCursor objects(InlineImages, InlineControls, start);
+    const int end = start + count;
+    long long width = 0;
+    for (int i = start; i < end;) {
+        objects.SkipTo(i);
+        if (InlineImage* image = objects.ImageAt(i)) {
+            if (!image->IsFloating()) width += image->BoxWidth;
+            ++i;
+            continue;
+        }
+        if (InlineControl* control = objects.ControlAt(i)) {
+            width += control->Width();
+            ++i;
+            continue;
+        }
+        const TFontObj* run = FontRuns.RunAtIndex(i);
+        int chunkEnd = std::min(end, objects.NextIndex());
+        if (run) {
+            chunkEnd = std::min(chunkEnd, i + FontRuns.BytesToNextRun(i, PosCount));
+            canvas.selectFont(run->RunFont());
+        }
+        chunkEnd = std::max(chunkEnd, i + 1);
+        width += canvas.textExtent(text.substr(static_cast<size_t>(i), static_cast<size_t>(chunkEnd - i))) -
+                 (run ? run->Overhang : 0);
+        i = chunkEnd;
+    }
+    return clampToInt(width);
+}
+
+void TSection::CompleteLine(Canvas& canvas, LineBuilder& b, int start, int count) {
+    LineRec line;
+    const int end = start + count;
+    bool hasText = false;
+    for (int i = start; i < end && !hasText; ++i) hasText = !isObjectMarker(TextBytes[static_cast<size_t>(i)]);
+    if (hasText) {
+        for (int r = std::max(0, FontRuns.RunNumberAtIndex(start)); r < FontRuns.size() && FontRuns[r].RunStart < end;
+             ++r) {
+            line.LineHeight = std::max(line.LineHeight, FontRuns[r].RunHeight);
+            line.Descent = std::max(line.Descent, FontRuns[r].Descent);
+        }
+    }
+    ObjectCursor objects(InlineImages, InlineControls, start);
+    for (int i = start; i < end; ++i) {
+        if (!isObjectMarker(TextBytes[static_cast<size_t>(i)])) continue;
+        objects.SkipTo(i);
+        if (const InlineImage* image = objects.ImageAt(i)) {
+            const int h = image->BoxHeight;
+            const int d = h - line.LineHeight;
+            switch (image->ImageAlign) {
+                case AlignTop: line.GapBelow = std::max(line.GapBelow, d); break;
+                case AlignMiddle:
+                    line.GapBelow = std::max(line.GapBelow, d / 2);
+                    line.GapAbove = std::max(line.GapAbove, d - d / 2);
+                    break;
+                case AlignBottom: line.GapAbove = std::max(line.GapAbove, h + line.Descent - line.LineHeight); break;
+                default: break;  // floats take no room in the line
+            }
+        } else if (const InlineControl* control = objects.ControlAt(i)) {
+            const int h = control->Height();
+            line.GapAbove = std::max(line.GapAbove, control->SitsOnBaseline() ? h + line.Descent - line.LineHeight
+                                                                               : h - line.LineHeight);
+        }
+    }
+    line.FirstChar = start;
+    line.LineLen = count;
+    const int left = b.indents.LeftLimitAt(b.y);
+    switch (TextAlign) {
+        case AlignTextCentre: {
+            const int right = b.indents.RightLimitAt(b.y);
+            line.LineIndent = std::max(left, (left + right - StretchWidth(canvas, start, count, true)) / 2);
+            break;
+        }
+        case AlignTextRight:
+            line.LineIndent = b.indents.RightLimitAt(b.y) - StretchWidth(canvas, start, count, true);
+            break;
+        default: line.LineIndent = left; break;
+    }
+    const int full = line.FullHeight();
+    BlockHeight += full;
+    b.y += full;
+    line.LineExtent = std::max(full, b.floatHeight);
+    for (InlineImage* image : b.pending) {
+        // Floats met after text on a line that ended before them belong to a later line.
+        if (image->TextIndex >= end) continue;
+        b.indents.UpdateFloat(b.y, *image);
+        const auto number = static_cast<size_t>(
+            std::lower_bound(InlineImages.begin(), InlineImages.end(), image->TextIndex,
+                             [](const std::unique_ptr<InlineImage>& im, int i) { return im->TextIndex < i; }) -
+            InlineImages.begin());
+        if (number < floatTops_.size()) floatTops_[number] = b.y - DocTop;
+        line.LineExtent = std::max(line.LineExtent, full + image->BoxHeight);
+    }
+    b.pending.clear();
+    LineList.push_back(line);
+}
+
+int TSection::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWidth, int& counter) {
+    DocTop = y;
+    FirstPos = counter;
+    BlockHeight = 0;
+    LineList.clear();
+    PosCount = static_cast<int>(TextBytes.size());
+    indents.SetLevel(y, NestLevel);
+    if (PosCount == 0) {
+        BlockHeight = PaintHeight = Clearance(indents, y);
+        maxWidth = 0;
+        return BlockHeight;
+    }
+    LeftEdge = indents.LeftLimitAt(y);
+    maxWidth = indents.FlowWidth;
+    FontRuns.Measure(canvas);
+    for (auto& image : InlineImages) {
+        if (OwnerDocument) {
+            const TFontObj* run = FontRuns.RunAtIndex(image->TextIndex);
+            if (run) image->LayOut(*OwnerDocument, canvas, *run);
+        }
+        maxWidth = std::max(maxWidth, image->BoxWidth + IndentPx);
+    }
+    for (InlineControl* control : InlineControls)
+        if (control->HasWindowControl()) maxWidth = std::max(maxWidth, control->Width() + IndentPx);
+    floatTops_.assign(InlineImages.size(), 0);
+
+    const std::string_view text(TextBytes);
+    auto isBreak = [&](int i) { return text[static_cast<size_t>(i)] == ' ' || isObjectMarker(text[static_cast<size_t>(i)]); };
+    LineBuilder b{indents, y, 0, {}};
+    const int clearance = Clearance(indents, y);
+    if (clearance > 0) {
+        LineRec clear;
+        clear.LineHeight = clear.LineExtent = clearance;
+        LineList.push_back(clear);
+        BlockHeight += clearance;
+        b.y += clearance;
+    }
+    int p = 0;
+    while (p < PosCount) {
+        const int width = IsPreformatted() ? 32000 : indents.RightLimitAt(b.y) - indents.LeftLimitAt(b.y);
+        b.floatHeight = 0;
+        b.pending.clear();
+        int n = std::max(1, FitCount(canvas, p, width, &indents, b.y, &b.pending, b.floatHeight));
+        const int rest = PosCount - p;
+        if (n >= rest) {
+            n = rest;
+        } else if (text[static_cast<size_t>(p + n - 1)] == ' ') {
+            while (p + n < PosCount && text[static_cast<size_t>(p + n)] == ' ') ++n;
+        } else if (isObjectMarker(text[static_cast<size_t>(p + n)])) {
+            // The line ends just before the object.
+        } else {
+            int k = n - 1;
+            while (k > 0 && !isBreak(p + k)) --k;
+            if (k > 0) {
+                n = k + 1;
+            } else {
+                // No break in reach: the whole word, and the spaces after it, wider than the line.
+                while (p + n < PosCount && !isBreak(p + n)) ++n;
+                while (p + n < PosCount && text[static_cast<size_t>(p + n)] == ' ') ++n;
+            }
+        }
+        CompleteLine(canvas, b, p, n);
+        p += n;
+    }
+    counter = FirstPos + PosCount;
+    if (NestLevel > 0) BlockHeight = std::max(BlockHeight, indents.LevelFloatBottom() - DocTop);
+    PaintHeight = std::max(BlockHeight, indents.FloatsBottom() - DocTop);
+    return BlockHeight;
+}
+
+void TSection::MeasureWidths(Canvas& canvas, int& minWidth, int& maxWidth) {
+    minWidth = maxWidth = 0;
+    if (PosCount == 0) return;
+    FontRuns.Measure(canvas);
+    int floats = 0;
+    for (auto& image : InlineImages) {
+        if (OwnerDocument) {
+            const TFontObj* run = FontRuns.RunAtIndex(image->TextIndex);
+            if (run) image->LayOut(*OwnerDocument, canvas, *run);
+        }
+        if (image->IsFloating())
+            floats += image->BoxWidth + image->SideSpace;
+        else
+            minWidth = std::max(minWidth, image->BoxWidth);
+    }
+    maxWidth = floats + StretchWidth(canvas, 0, PosCount, false) + IndentPx;
+    const std::string_view text(TextBytes);
+    auto separates = [](char c) { return c == 0 || c == ImageMarker || c == ' '; };
+    for (int i = 0; i < PosCount;) {
+        while (i < PosCount && separates(text[static_cast<size_t>(i)])) ++i;
+        const int start = i;
+        while (i < PosCount && !separates(text[static_cast<size_t>(i)])) ++i;
+        if (i > start) minWidth = std::max(minWidth, StretchWidth(canvas, start, i - start, false));
+    }
+    minWidth += floats + IndentPx;
+}
+
+}  // namespace tarnivel
