@@ -4,17 +4,17 @@
 
 namespace tarnivel {
 
-std::optional<TJustify> ReadCellAlign(const TAttributeList& attributes) {
+std::optional<TTextAlign> ReadCellAlign(const TAttributeList& attributes) {
     const TAttribute* align = FindAttribute(attributes, hsAlign);
     if (!align) return std::nullopt;
     std::string value = LowerAscii(align->Text);
-    if (value == "left") return TJustify::Left;
-    if (value == "center") return TJustify::Centre;
-    if (value == "right") return TJustify::Right;
+    if (value == "left") return AlignTextLeft;
+    if (value == "center") return AlignTextCentre;
+    if (value == "right") return AlignTextRight;
     return std::nullopt;
 }
 
-TJustify ReadParagraphAlign(const TAttributeList& attributes, TJustify current) {
+TTextAlign ReadParagraphAlign(const TAttributeList& attributes, TTextAlign current) {
     return ReadCellAlign(attributes).value_or(current);
 }
 

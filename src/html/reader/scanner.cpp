@@ -40,7 +40,9 @@ void TScanner::ReadFoldedChar() {
     }
     CurChar = c;
     CurUpChar = static_cast<unsigned char>(UpperAscii(static_cast<char>(c)));
-    if (c == EndOfInputByte && CommentOpen) throw EParseError(OpenCommentMessage);
+    // The error is raised when the next token is asked for, so that the token being read when
+    // the comment ran into the end (text before the comment, say) still reaches the document.
+    if (c == EndOfInputByte && CommentOpen) openCommentAtEnd_ = true;
 }
 
 void TScanner::NextChar() {
@@ -68,13 +70,14 @@ void TScanner::NextChar() {
 }
 
 void TScanner::SkipDeclaration() {
-    while (CurUpChar != '>') ReadFoldedChar();
+    while (CurUpChar != '>' && !AtEnd()) ReadFoldedChar();
 }
 
 void TScanner::SkipDashComment() {
     ReadFoldedChar();
-    for (;;) {
-        while (CurChar != '-') ReadFoldedChar();
+    while (!AtEnd()) {
+        while (CurChar != '-' && !AtEnd()) ReadFoldedChar();
+        if (AtEnd()) return;
         ReadFoldedChar();
         if (CurChar != '-') continue;
         while (CurChar == '-') ReadFoldedChar();
@@ -90,6 +93,7 @@ void TScanner::SkipBlanks() {
 void TScanner::NextSymbol() {
     TokenText.Clear();
     if (CurChar == EndOfInputByte) {
+        if (openCommentAtEnd_) throw EParseError(OpenCommentMessage);
         CurSymbol = hsEndOfInput;
     } else if (CurChar == '<') {
         ReadTag();

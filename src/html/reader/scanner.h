@@ -26,6 +26,8 @@ public:
 
     unsigned char ReadRawByte() { return source_->ReadRawByte(); }
     void ReadFoldedChar();
+    // Skips comments and <! declarations. One still open at the end of input ends the input;
+    // the next NextSymbol then raises EParseError.
     void NextChar();
     void SkipBlanks();
     void NextSymbol();
@@ -61,6 +63,7 @@ private:
     // One byte of look-ahead; a flag of its own so that a NUL byte can be held too.
     unsigned char pushedBack_ = 0;
     bool hasPushedBack_ = false;
+    bool openCommentAtEnd_ = false;
 };
 
 }  // namespace tarnivel

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "html/reader/html_reader.h"
+#include "html/reader/reader_errors.h"
+
+namespace tarnivel::testing {
+namespace {
+
+using Pieces = std::vector<std::string>;
+
+// Splits text at LF into the lines a caller would hand to the lines entries.
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (char c : text) {
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line.push_back(c);
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+class EntryPoints : public ::testing::Test {
+protected:
+    std::string WriteFile(const std::string& content) {
+        auto path = std::filesystem::path(::testing::TempDir()) /
+                    ("reader_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++) + ".htm");
+        std::ofstream(path, std::ios::binary) << content;
+        files_.push_back(path);
+        return path.string();
+    }
+    void TearDown() override {
+        for (const auto& f : files_) std::filesystem::remove(f);
+    }
+
+    Pieces FromFile(const std::string& content) {
+        TTextSink sink;
+        TAnchorNames names;
+        ParseHtmlFile(sink, names, WriteFile(content));
+        return sink.Pieces;
+    }
+    Pieces FromBuffer(const std::string& content) {
+        TTextSink sink;
+        TAnchorNames names;
+        ParseHtmlBuffer(sink, names, content.data(), content.size());
+        return sink.Pieces;
+    }
+    Pieces FromStream(const std::string& content) {
+        TTextSink sink;
+        TAnchorNames names;
+        std::istringstream stream(content);
+        stream.ignore(3);  // the entry reads from the start whatever the position
+        ParseHtmlStream(sink, names, stream);
+        return sink.Pieces;
+    }
+    Pieces FromLines(const std::string& content) {
+        TTextSink sink;
+        TAnchorNames names;
+        ParseHtmlStrings(sink, names, LinesOf(content));
+        return sink.Pieces;
+    }
+
+private:
+    int counter_ = 0;
+    std::vector<std::filesystem::path> files_;
+};
+
+struct HtmlCase {
+    const char* name;
+    std::string input;
+    std::string text;
+};
+
+TEST_F(EntryPoints, EverySourceGivesTheSameText) {
+    // Long inputs cross the stream's 250-byte chunks and the file's 2000-byte buffer, with a
+    // reference and a line end split across the boundaries.
+    std::string longInput = std::string(249, 'a') + "&amp;" + std::string(1990, 'b') + "\r\n" + "<B>c</B>\n";
+    std::string longText = std::string(249, 'a') + "&" + std::string(1990, 'b') + " c ";
+    const HtmlCase cases[] = {
+        {"Tags", "<HTML><BODY>Hello <B>world</B>!</BODY>\n", "Hello world! "},
+        {"WhiteSpace", "  one\n\n   two  \n", "one two "},
+        {"References", "A&amp;B &#65;&lt;\n", "A&B A< "},
+        {"Comment", "x <!-- a\nb -- c\n--> y\n", "x y "},
+        {"Long", longInput, longText},
+    };
+    for (const HtmlCase& c : cases) {
+        Pieces expected = {c.text};
+        EXPECT_EQ(FromFile(c.input), expected) << c.name;
+        EXPECT_EQ(FromBuffer(c.input), expected) << c.name;
+        EXPECT_EQ(FromStream(c.input), expected) << c.name;
+        EXPECT_EQ(FromLines(c.input), expected) << c.name;
+    }
+}
+
+TEST_F(EntryPoints, EndByteEndsTheDocument) {
+    const std::string input = "before\x1A" "after <B>more</B>";
+    EXPECT_EQ(FromFile(input), Pieces{"before"});
+    EXPECT_EQ(FromBuffer(input), Pieces{"before"});
+    EXPECT_EQ(FromStream(input), Pieces{"before"});
+    EXPECT_EQ(FromLines(input), Pieces{"before"});
+}
+
+TEST_F(EntryPoints, EndByteInsideTagReadsNothingAfterIt) {
+    EXPECT_EQ(FromBuffer("a<B\x1A>b"), Pieces{"a"});
+}
+
+TEST_F(EntryPoints, OpenCommentAtEndKeepsTextFromFileButFailsElsewhere) {
+    const std::string input = "kept <!-- never closed\nlost";
+    EXPECT_EQ(FromFile(input), Pieces{"kept "});
+    EXPECT_THROW(FromBuffer(input), EParseError);
+    EXPECT_THROW(FromStream(input), EParseError);
+    EXPECT_THROW(FromLines(input), EParseError);
+}
+
+TEST_F(EntryPoints, OpenCommentStillHandsOverTheTextReadSoFar) {
+    TTextSink sink;
+    TAnchorNames names;
+    const std::string input = "kept <!DOCTYPE";
+    EXPECT_THROW(ParseHtmlBuffer(sink, names, input.data(), input.size()), EParseError);
+    EXPECT_EQ(sink.Pieces, Pieces{"kept "});
+}
+
+TEST_F(EntryPoints, MissingFileRaisesInputOutputError) {
+    TTextSink sink;
+    TAnchorNames names;
+    EXPECT_THROW(ParseHtmlFile(sink, names, "/nonexistent/dir/page.htm"), EInOutError);
+    EXPECT_THROW(ParseTextFile(sink, names, "/nonexistent/dir/page.txt"), EInOutError);
+    EXPECT_THROW(ParseHtmlFile(sink, names, ::testing::TempDir()), EInOutError);
+    EXPECT_TRUE(sink.Pieces.empty());
+}
+
+TEST_F(EntryPoints, EmptyInputsGiveNothing) {
+    EXPECT_EQ(FromFile(""), Pieces{});
+    EXPECT_EQ(FromBuffer(""), Pieces{});
+    EXPECT_EQ(FromStream(""), Pieces{});
+    EXPECT_EQ(FromLines(""), Pieces{});
+    TTextSink sink;
+    TAnchorNames names;
+    ParseHtmlBuffer(sink, names, nullptr, 0);
+    EXPECT_TRUE(sink.Pieces.empty());
+}
+
+struct TextCase {
+    const char* name;
+    std::vector<std::string> lines;
+    Pieces pieces;
+};
+
+TEST(TextMode, EveryLineIsOnePieceWithBytesKept) {
+    const TextCase cases[] = {
+        {"Lines", {"a  b", "", "\tc"}, {"a  b", " ", " c", " "}},
+        {"TagsAndReferencesAreText", {"<B>x</B> &amp;"}, {"<B>x</B> &amp;", " "}},
+        {"CommentsStillHide", {"a<!-- b", "c -->d"}, {"ad", " "}},
+        {"Gb2312Kept", {"\xC4\xE3\xBA\xC3"}, {"\xC4\xE3\xBA\xC3", " "}},
+        {"EndByteEnds", {"a\x1A" "b", "c"}, {"a"}},
+    };
+    for (const TextCase& c : cases) {
+        TTextSink sink;
+        TAnchorNames names;
+        ParseTextStrings(sink, names, c.lines);
+        EXPECT_EQ(sink.Pieces, c.pieces) << c.name;
+    }
+}
+
+TEST_F(EntryPoints, TextFileKeepsLinesAndSwallowsOpenComment) {
+    TTextSink sink;
+    TAnchorNames names;
+    ParseTextFile(sink, names, WriteFile("one\r\n\r\ntwo  <!-- open\r\nlost"));
+    EXPECT_EQ(sink.Pieces, (Pieces{"one", " ", "two  "}));
+
+    TTextSink fromLines;
+    EXPECT_THROW(ParseTextStrings(fromLines, names, {"x<!--"}), EParseError);
+}
+
+TEST_F(EntryPoints, TextFileEndingInLineEndGetsEmptyLastLine) {
+    TTextSink sink;
+    TAnchorNames names;
+    ParseTextFile(sink, names, WriteFile("a\nb\n"));
+    EXPECT_EQ(sink.Pieces, (Pieces{"a", "b", " "}));
+}
+
+}  // namespace
+}  // namespace tarnivel::testing

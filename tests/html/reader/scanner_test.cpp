@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "html/reader/reader_errors.h"
+#include "token_stream.h"
+
+namespace tarnivel::testing {
+namespace {
+
+struct TokenCase {
+    const char* name;
+    std::string input;
+    std::vector<Token> expected;
+    bool preMode = false;
+};
+
+void PrintTo(const TokenCase& c, std::ostream* os) { *os << c.name; }
+
+class ScannerTokens : public ::testing::TestWithParam<TokenCase> {};
+
+TEST_P(ScannerTokens, GivesExactTokenStream) {
+    const TokenCase& c = GetParam();
+    EXPECT_EQ(Tokens(c.input, c.preMode), c.expected);
+}
+
+const std::string Hundred(100, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    TextRuns, ScannerTokens,
+    ::testing::Values(
+        TokenCase{"BlankRunsCollapseToOneSpace", "  a \t\r\n\r\n b  ", {T(" a b ")}},
+        TokenCase{"LineEndsInPreformattedTextStay", "a\r\n\r\nb", {T("a\r\rb")}, true},
+        TokenCase{"LoneCrLfAndLfCrFoldToOneLineEnd", "a\rb\nc\n\rd\r\re", {T("a\rb\rc\rd\r\re")}, true},
+        TokenCase{"TabBecomesSpaceInPreformattedText", "a\tb", {T("a b")}, true},
+        TokenCase{"RunStopsAtHundredBytes", Hundred + "yz", {T(Hundred), T("yz")}},
+        TokenCase{"StrayGreaterThanIsOtherChar", "a > b", {T("a "), {hsOtherChar, ">"}, T(" b")}},
+        TokenCase{"ControlBytesAreOtherChars", std::string("a\0\x01" "b", 4),
+                  {T("a"), {hsOtherChar, std::string(1, '\0')}, {hsOtherChar, "\x01"}, T("b")}},
+        TokenCase{"HighBytesPassUnchanged", "\xC4\xE3\xBA\xC3 \xA1\xA1", {T("\xC4\xE3\xBA\xC3 \xA1\xA1")}},
+        TokenCase{"EndByteStopsInput", "ab\x1A" "cd", {T("ab")}},
+        TokenCase{"LessThanSwallowsUpToGreaterThan", "a < b c> d", {T("a "), S(hsUnknownTag), T(" d")}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    References, ScannerTokens,
+    ::testing::Values(
+        TokenCase{"AmpInText", "A&amp;B", {T("A"), T("&"), T("B")}},
+        TokenCase{"NamesAreCaseSensitive", "&AMP;", {T("&AMP;")}},
+        TokenCase{"SemicolonIsOptional", "&amp x", {T("&"), T(" x")}},
+        TokenCase{"NumericWithoutSemicolon", "&#65x", {T("A"), T("x")}},
+        TokenCase{"NumericWithSemicolon", "&#65;", {T("A")}},
+        TokenCase{"NumericTabIsSpace", "&#9;", {T(" ")}},
+        TokenCase{"NumericTenIsLineFeedByte", "&#10;", {T("\n")}},
+        TokenCase{"FourDigitsStayLiteral", "&#8364;", {T("&#8364"), T(";")}},
+        TokenCase{"AboveByteStaysLiteral", "&#300;", {T("&#300;")}},
+        TokenCase{"LowControlStaysLiteral", "&#7;", {T("&#7;")}},
+        TokenCase{"NoDigits", "&#;x", {T("&#;"), T("x")}},
+        TokenCase{"NbspTwiceIsTwoBytes", "&nbsp;&nbsp;", {T("\xA0"), T("\xA0")}},
+        TokenCase{"UpperCaseLatinName", "&Eacute;&eacute;&yuml;", {T("\xC9"), T("\xE9"), T("\xFF")}},
+        TokenCase{"TimesAndDivideHaveNoName", "&times;", {T("&times;")}},
+        TokenCase{"SevenCharactersStayLiteral", "&abcdefgh;", {T("&abcdefg"), T("h;")}},
+        TokenCase{"AmpersandThenSpace", "& b", {T("&"), T(" b")}},
+        TokenCase{"UnknownKeepsSemicolon", "&foo;", {T("&foo;")}},
+        TokenCase{"AmpersandAtEnd", "&", {T("&")}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Comments, ScannerTokens,
+    ::testing::Values(
+        TokenCase{"DoubleDashInsideDoesNotEnd", "x <!-- a -- b --> y", {T("x y")}},
+        TokenCase{"DashesSpaceThenGreaterThanEnd", "x <!-- a -- > y", {T("x y")}},
+        TokenCase{"LineEndsBeforeGreaterThanEnd", "x<!-- a ---\r\n\t>y", {T("xy")}},
+        TokenCase{"EmptyComment", "x<!---->y", {T("xy")}},
+        TokenCase{"Declaration", "<!DOCTYPE html>x", {T("x")}},
+        TokenCase{"ShortDeclaration", "a<!>b<!->c", {T("abc")}},
+        TokenCase{"InsideATag", "<B <!-- c -->>x", {S(hsB), T("x")}},
+        TokenCase{"InsidePreformattedText", "a<!--\r\n-->b", {T("ab")}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct OpenCommentCase {
+    const char* name;
+    std::string input;
+};
+
+void PrintTo(const OpenCommentCase& c, std::ostream* os) { *os << c.name; }
+
+class OpenCommentAtEnd : public ::testing::TestWithParam<OpenCommentCase> {};
+
+TEST_P(OpenCommentAtEnd, RaisesParseError) {
+    try {
+        auto scanner = ScannerOver(GetParam().input);
+        for (int guard = 0; guard < 100; ++guard) {
+            scanner->NextSymbol();
+            if (scanner->CurSymbol == hsEndOfInput) break;
+        }
+        ADD_FAILURE() << "no error raised";
+    } catch (const EParseError& e) {
+        EXPECT_STREQ(e.what(), "Open Comment at End of HTML File");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scanner, OpenCommentAtEnd,
+                         ::testing::Values(OpenCommentCase{"DashComment", "a <!-- b"},
+                                           OpenCommentCase{"DashesWithoutGreaterThan", "a <!-- b --"},
+                                           OpenCommentCase{"Declaration", "a <!DOCTYPE"},
+                                           OpenCommentCase{"EndByteInsideComment", "<!-- a \x1A -->"},
+                                           OpenCommentCase{"InsideQuotedValue", "<A HREF=\"x<!--\">"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Scanner, ScriptModeSwitchesCommentSkippingOff) {
+    auto script = std::make_unique<TScanner>(std::make_unique<TBufferSource>("<!--x", 5));
+    script->ScriptMode = true;
+    std::string seen;
+    for (script->NextChar(); !script->AtEnd(); script->NextChar()) seen.push_back(static_cast<char>(script->CurChar));
+    EXPECT_EQ(seen, "<!--x");
+}
+
+TEST(Scanner, EndOfInputRepeatsAndReadsNothingAfterEndByte) {
+    auto scanner = ScannerOver("a\x1A<B>");
+    scanner->NextSymbol();
+    for (int i = 0; i < 3; ++i) {
+        scanner->NextSymbol();
+        EXPECT_EQ(scanner->CurSymbol, hsEndOfInput);
+        scanner->NextChar();
+    }
+}
+
+TEST(Scanner, NulAfterLineEndIsKept) {
+    EXPECT_EQ(Tokens(std::string("a\r\0b", 4), true), (std::vector<Token>{T("a\r"), {hsOtherChar, std::string(1, '\0')}, T("b")}));
+}
+
+}  // namespace
+}  // namespace tarnivel::testing
