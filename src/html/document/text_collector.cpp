@@ -1,0 +1,66 @@
+#include "html/document/text_collector.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "html/document/text_markers.h"
+
+namespace tarnivel {
+
+void SelTextCount::PutChars(std::string_view bytes) {
+    CharCount += static_cast<int>(
+        std::count_if(bytes.begin(), bytes.end(), [](char c) { return !isObjectMarker(c); }));
+}
+
+int SelTextCount::FinishCollect() { return CharCount; }
+
+void SelTextCount::PutLine(std::string_view bytes) {
+    PutChars(bytes);
+    PutChars("\r\n");
+}
+
+SelTextBuf::SelTextBuf(char* buffer, int capacity) {
+    Chars = buffer;
+    Capacity = capacity;
+}
+
+void SelTextBuf::PutChars(std::string_view bytes) {
+    for (char c : bytes) {
+        if (isObjectMarker(c)) continue;
+        if (CharCount >= Capacity - 1) return;  // full: the rest is dropped
+        Chars[CharCount++] = c;
+    }
+}
+
+int SelTextBuf::FinishCollect() {
+    if (Chars && Capacity > 0) Chars[CharCount] = 0;
+    return CharCount + 1;
+}
+
+ClipBuffer::ClipBuffer(Clipboard& clipboard)
+    : ClipBuffer(clipboard, std::make_unique<char[]>(ClipCapacity)) {}
+
+ClipBuffer::ClipBuffer(Clipboard& clipboard, std::unique_ptr<char[]> buffer)
+    : SelTextBuf(buffer.get(), ClipCapacity), buffer_(std::move(buffer)), clipboard_(clipboard) {}
+
+int ClipBuffer::FinishCollect() {
+    int result = SelTextBuf::FinishCollect();
+    clipboard_.setText(std::string_view(Chars, std::strlen(Chars)));
+    return result;
+}
+
+void SelTextString::PutChars(std::string_view bytes) {
+    // Whole stretches between markers at a time: one append per stretch, not per byte.
+    size_t start = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (!isObjectMarker(bytes[i])) continue;
+        text_.append(bytes.substr(start, i - start));
+        start = i + 1;
+    }
+    text_.append(bytes.substr(start));
+    CharCount = static_cast<int>(text_.size());
+}
+
+int SelTextString::FinishCollect() { return CharCount; }
+
+}  // namespace tarnivel

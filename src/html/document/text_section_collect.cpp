@@ -1,0 +1,42 @@
+#include <algorithm>
+#include <string_view>
+
+#include "html/document/section_list.h"
+#include "html/document/text_collector.h"
+#include "html/document/text_section.h"
+
+namespace tarnivel {
+
+namespace {
+// Three spaces of plain text stand for every full nesting step of a line's left indent.
+constexpr std::string_view IndentUnit = "   ";
+constexpr int IndentStep = 35;
+}  // namespace
+
+// Each laid-out line becomes one line of text: its indentation when the selection covers its
+// first byte, its selected bytes, and CR LF when the selection covers its last byte.
+void TSection::CollectSelection() {
+    if (!OwnerDocument || !OwnerDocument->ActiveCollector) return;
+    SelTextCount& collector = *OwnerDocument->ActiveCollector;
+    const int begin = OwnerDocument->SelFrom - FirstPos;
+    const int end = OwnerDocument->SelTo - FirstPos;
+    const int stored = static_cast<int>(TextBytes.size());
+
+    for (const LineRec& line : LineList) {
+        const int d = line.FirstChar;
+        if (d >= end) break;  // lines are in text order
+        if (d + line.LineLen < begin) continue;
+        const int from = std::max(begin - d, 0);
+        const int to = std::min(end - d, line.LineLen);
+        if (from == 0)
+            for (int i = line.LineIndent / IndentStep; i > 0; --i) collector.PutChars(IndentUnit);
+        // Lines always lie inside the text; the clamp only guards against records left over from
+        // an older layout.
+        const int first = std::min(d + from, stored);
+        const int last = std::min(d + to, stored);
+        if (last > first) collector.PutChars(std::string_view(TextBytes).substr(first, last - first));
+        if (to == line.LineLen) collector.PutChars("\r\n");
+    }
+}
+
+}  // namespace tarnivel

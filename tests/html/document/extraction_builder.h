@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "html/document/list_item.h"
+#include "html/document/section_list.h"
+#include "html/document/text_section.h"
+#include "support/fixed_metrics_canvas.h"
+#include "support/memory_clipboard.h"
+
+namespace tarnivel::testing {
+
+// A document built section by section, laid out on the fixed-metrics canvas and copied to a
+// memory clipboard.
+class ExtractionDocument {
+public:
+    ExtractionDocument() { document.ClipboardTarget = &clipboard; }
+
+    template <class Section, class... Args>
+    Section& add(Args&&... args) {
+        return place(std::make_unique<Section>(std::forward<Args>(args)...));
+    }
+
+    TSection& text(std::string_view bytes, int level = 0, int align = AlignTextLeft) {
+        return fill(std::make_unique<TSection>(level, align, nullptr, font), bytes);
+    }
+    // List items and preformatted lines: (level, link, font) constructors.
+    template <class Kind>
+    Kind& item(std::string_view bytes, int level) {
+        return fill(std::make_unique<Kind>(level, nullptr, font), bytes);
+    }
+    TOListItem& ordered(std::string_view bytes, int level, char style, int number) {
+        return fill(std::make_unique<TOListItem>(level, nullptr, font, style, number), bytes);
+    }
+
+    void layOut(int width) {
+        int maxWidth = 0;
+        int counter = 0;
+        document.LayOut(canvas, 0, width, maxWidth, counter);
+        laidOutWidth = maxWidth;
+    }
+
+    void select(int from, int to) {
+        document.SelFrom = from;
+        document.SelTo = to;
+    }
+    void selectAll() { select(0, document.TextLength()); }
+
+    std::string copy() {
+        document.CollectSelection();
+        return clipboard.text();
+    }
+
+    TSectionList document;
+    FixedMetricsCanvas canvas;
+    MemoryClipboard clipboard;
+    TMyFont font;
+    int laidOutWidth = 0;
+
+private:
+    template <class Section>
+    Section& place(std::unique_ptr<Section> section) {
+        Section& added = *section;
+        document.Add(std::move(section));
+        return added;
+    }
+    template <class Section>
+    Section& fill(std::unique_ptr<Section> section, std::string_view bytes) {
+        section->AppendText(bytes);
+        return place(std::move(section));
+    }
+};
+
+}  // namespace tarnivel::testing
