@@ -1,3 +1,11 @@
-// Placeholder until the reader lands: the command-line converter.
-#include <cstdio>
-int main() { std::puts("tarnivel-convert: not built yet"); return 1; }
+// tarnivel-convert: converts web pages into plain-text files from the command line.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/convert.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    return tarnivel::RunConvert(arguments, std::cerr);
+}
