@@ -10,10 +10,10 @@ namespace tarnivel {
 
 // What the reader found on an HR tag; missing attributes stay empty.
 struct HorzLineAttributes {
-    std::optional<int> Size;
-    std::optional<int> Width;
+    std::optional<int> Size{};
+    std::optional<int> Width{};
     bool WidthPercent = false;    // WIDTH carried a percent sign
-    std::optional<TColor> Color;  // COLOR, when it could be read as a colour
+    std::optional<TColor> Color{};  // COLOR, when it could be read as a colour
 };
 
 // A horizontal rule: an engraved line across the flow, or a solid bar when it has a colour. One
