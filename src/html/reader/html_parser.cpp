@@ -64,8 +64,7 @@ void THtmlParser::ParseTextMode() {
 }
 
 void THtmlParser::StartSection(bool preformatted) {
-    currentSection_.emplace();
-    currentSection_->Preformatted = preformatted;
+    currentSection_ = TOpenSection{std::string(), preformatted};
 }
 
 void THtmlParser::CloseSection() {
