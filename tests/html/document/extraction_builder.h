@@ -13,6 +13,39 @@
 
 namespace tarnivel::testing {
 
+// A picture of a fixed size standing in the text; paints nothing.
+class StubImage : public InlineImage {
+public:
+    StubImage(int width, int height, TImageAlign align = AlignBottom) : width_(width), height_(height) {
+        ImageAlign = align;
+    }
+    std::unique_ptr<InlineImage> CloneFor(TSectionList&) const override {
+        return std::make_unique<StubImage>(width_, height_, ImageAlign);
+    }
+    void LayOut(TSectionList&, Canvas&, const TFontObj&) override {
+        BoxWidth = width_;
+        BoxHeight = height_;
+    }
+    void Draw(Canvas&, int, int, int, const TFontObj&) override {}
+    bool HitTest(int, int, int&, int&) const override { return false; }
+
+private:
+    int width_;
+    int height_;
+};
+
+// A form control without a window, of a fixed size.
+class StubControl : public InlineControl {
+public:
+    bool HasWindowControl() const override { return false; }
+    int Width() const override { return 40; }
+    int Height() const override { return 20; }
+    bool SitsOnBaseline() const override { return false; }
+    void PlaceWindow(int, int) override {}
+    void HideWindow() override {}
+    void DrawForPrint(Canvas&, int, int) override {}
+};
+
 // A document built section by section, laid out on the fixed-metrics canvas and copied to a
 // memory clipboard.
 class ExtractionDocument {
@@ -54,6 +87,8 @@ public:
         return clipboard.text();
     }
 
+    // Controls live as long as the document, as their forms would keep them.
+    StubControl control;
     TSectionList document;
     FixedMetricsCanvas canvas;
     MemoryClipboard clipboard;

@@ -74,6 +74,24 @@ const WholeCopyCase WholeCopyCases[] = {
     {"ChineseTextWithoutSpacesIsOneLineAtAnyWidth",
      [](ExtractionDocument& d) { d.text("\xD6\xD0\xCE\xC4\xD6\xD0\xCE\xC4"); },
      21, "\xD6\xD0\xCE\xC4\xD6\xD0\xCE\xC4\r\n"},
+    {"ImagesAndControlsAddNothingALineOfOnlyAnImageIsEmpty",
+     [](ExtractionDocument& d) {
+         TSection& words = d.text("ab");
+         words.InsertImage(std::make_unique<StubImage>(20, 10));
+         words.AppendText(" cd");
+         words.InsertControl(d.control);
+         words.AppendText("!");
+         d.add<TSection>(1, AlignTextLeft, nullptr, d.font).InsertImage(std::make_unique<StubImage>(20, 10));
+     },
+     600, "ab cd!\r\n   \r\n"},
+    {"LeftFloatCountsInTheIndent",
+     // Level 1 at 35, then a 100-pixel float with 5 pixels beside it: the text starts at 140.
+     [](ExtractionDocument& d) {
+         TSection& s = d.add<TSection>(1, AlignTextLeft, nullptr, d.font);
+         s.InsertImage(std::make_unique<StubImage>(100, 40, AlignLeft));
+         s.AppendText("text");
+     },
+     600, "            text\r\n"},
     {"PreformattedKeepsSpacesAndNeverWraps",
      [](ExtractionDocument& d) {
          d.item<TPreFormated>("  int x = 1;  ", 0);
