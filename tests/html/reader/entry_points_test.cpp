@@ -148,6 +148,42 @@ TEST_F(EntryPoints, EmptyInputsGiveNothing) {
     EXPECT_TRUE(sink.Pieces.empty());
 }
 
+struct HostileCase {
+    const char* name;
+    std::string input;
+    Pieces pieces;
+    bool openComment;  // buffers raise; files keep the pieces
+};
+
+TEST_F(EntryPoints, TruncatedAndOddInputsEndCleanly) {
+    const HostileCase cases[] = {
+        {"LessThanAtEnd", "a<", {"a"}, false},
+        {"AmpersandAtEnd", "a&", {"a&"}, false},
+        {"NumericStartAtEnd", "a&#", {"a&#"}, false},
+        {"UnterminatedDoubleQuote", "<A HREF=\"x", {}, false},
+        {"UnterminatedSingleQuoteThenText", "<A HREF='x>y", {}, false},
+        {"TagNameAtEnd", "x<H", {"x"}, false},
+        {"LoneCarriageReturn", "a\rb\r", {"a b "}, false},
+        {"NulBytes", std::string("\0a\0", 3), {"a"}, false},
+        {"HalfOpenedComment", "a<!-", {"a"}, true},
+        {"ThreeDashesDoNotClose", "a<!--->b", {"a"}, true},
+        {"CommentInsideUnterminatedTag", "x<B <!-- y", {"x"}, true},
+    };
+    for (const HostileCase& c : cases) {
+        EXPECT_EQ(FromFile(c.input), c.pieces) << c.name;
+        TTextSink sink;
+        TAnchorNames names;
+        bool raised = false;
+        try {
+            ParseHtmlBuffer(sink, names, c.input.data(), c.input.size());
+        } catch (const EParseError&) {
+            raised = true;
+        }
+        EXPECT_EQ(raised, c.openComment) << c.name;
+        EXPECT_EQ(sink.Pieces, c.pieces) << c.name;
+    }
+}
+
 struct TextCase {
     const char* name;
     std::vector<std::string> lines;
