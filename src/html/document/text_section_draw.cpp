@@ -45,6 +45,7 @@ void TSection::DrawLine(Canvas& canvas, LineRec& line, int lineTop, const Indent
     const int baseline = textBottom - line.Descent;
     line.PaintedX = x + line.LineIndent;
     line.PaintedY = textBottom - line.LineHeight;
+    int penX = line.PaintedX;
 
     const bool selecting = !printing && document && document->SelFrom < document->SelTo;
     const long long selFrom = selecting ? static_cast<long long>(document->SelFrom) - FirstPos : 0;
@@ -63,10 +64,10 @@ void TSection::DrawLine(Canvas& canvas, LineRec& line, int lineTop, const Indent
                     const int top = DocTop + (number < floatTops_.size() ? floatTops_[number] : 0);
                     image->Draw(canvas, indents.LeftX + image->FloatOffset, baseline, top, *run);
                 } else {
-                    image->Draw(canvas, line.PaintedX, baseline, lineTop, *run);
+                    image->Draw(canvas, penX, baseline, lineTop, *run);
                 }
             }
-            if (!image->IsFloating()) line.PaintedX += image->BoxWidth;
+            if (!image->IsFloating()) penX += image->BoxWidth;
             ++i;
             continue;
         }
@@ -74,10 +75,10 @@ void TSection::DrawLine(Canvas& canvas, LineRec& line, int lineTop, const Indent
             const int top =
                 textBottom - control->Height() - (control->SitsOnBaseline() ? line.Descent : 0) - scroll;
             if (printing)
-                control->DrawForPrint(canvas, line.PaintedX, top);
+                control->DrawForPrint(canvas, penX, top);
             else if (control->HasWindowControl())
-                control->PlaceWindow(line.PaintedX, top);
-            line.PaintedX += control->Width();
+                control->PlaceWindow(penX, top);
+            penX += control->Width();
             ++i;
             continue;
         }
@@ -107,9 +108,9 @@ void TSection::DrawLine(Canvas& canvas, LineRec& line, int lineTop, const Indent
         }
         const int overhang = run ? run->Overhang : 0;
         if (IsPreformatted()) canvas.pushClip({x, lineTop - scroll, x + indents.PaintWidth, textBottom - scroll});
-        canvas.drawText(line.PaintedX - overhang / 2, baseline - scroll + shift, chunk, selected, textColour);
+        canvas.drawText(penX - overhang / 2, baseline - scroll + shift, chunk, selected, textColour);
         if (IsPreformatted()) canvas.restoreClip();
-        line.PaintedX += canvas.textExtent(chunk) - overhang;
+        penX += canvas.textExtent(chunk) - overhang;
         i = chunkEnd;
     }
 }

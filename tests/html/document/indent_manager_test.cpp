@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "html/document/indent_manager.h"
+#include "layout_fixture.h"
+
+namespace tarnivel::testing {
+namespace {
+
+class IndentManagerTest : public ::testing::Test {
+protected:
+    IndentManagerTest() {
+        indents.Reset(0, 600);
+        indents.FlowWidth = 600;
+    }
+    IndentManager indents;
+};
+
+TEST_F(IndentManagerTest, LevelsStand35PixelsEachAndCloseAbove) {
+    indents.SetLevel(0, 3);
+    EXPECT_EQ(indents.LeftLimitAt(0), 105);
+    indents.SetLevel(50, 1);
+    EXPECT_EQ(indents.LeftLimitAt(50), 35);
+    EXPECT_EQ(indents.LeftLimitAt(48), 105);  // closed levels still cover what was above
+    EXPECT_EQ(indents.FloatsBottom(), 49);
+    indents.SetLevel(60, 2);
+    EXPECT_EQ(indents.LeftLimitAt(60), 70);
+    indents.SetLevel(70, 0);
+    EXPECT_EQ(indents.LeftLimitAt(70), 0);
+    EXPECT_EQ(indents.RightLimitAt(70), 600);
+}
+
+TEST_F(IndentManagerTest, FloatsOnBothSides) {
+    FakeImage left(100, 50, AlignLeft, 5);
+    FakeImage right(40, 30, AlignRight, 10);
+    FakeImage inline_(40, 30, AlignBottom);
+    indents.UpdateFloat(10, left);
+    indents.UpdateFloat(10, right);
+    indents.UpdateFloat(10, inline_);  // ignored
+    EXPECT_EQ(left.FloatOffset, 0);
+    EXPECT_EQ(right.FloatOffset, 600 - 50 + 10);
+    struct Case {
+        int y;
+        int left;
+        int right;
+    };
+    for (const Case& c : {Case{9, 0, 600}, Case{10, 105, 550}, Case{39, 105, 550}, Case{40, 105, 600}, Case{60, 0, 600}}) {
+        EXPECT_EQ(indents.LeftLimitAt(c.y), c.left) << c.y;
+        EXPECT_EQ(indents.RightLimitAt(c.y), c.right) << c.y;
+    }
+    EXPECT_EQ(indents.ClearBelow(), std::make_pair(61, 41));
+    EXPECT_EQ(indents.FloatsBottom(), 60);
+    // A second left float stands right of the first.
+    FakeImage second(20, 10, AlignLeft, 0);
+    indents.UpdateFloat(20, second);
+    EXPECT_EQ(second.FloatOffset, 105);
+    EXPECT_EQ(indents.LeftLimitAt(20), 125);
+    // Painting reads the same records from the paint edges.
+    indents.Reset(10, 610);
+    EXPECT_EQ(indents.LeftLimitAt(20), 135);
+    EXPECT_EQ(indents.RightLimitAt(20), 560);
+}
+
+TEST_F(IndentManagerTest, NothingToClearGivesZero) {
+    indents.SetLevel(0, 2);  // open levels are not floats
+    EXPECT_EQ(indents.ClearBelow(), std::make_pair(0, 0));
+    EXPECT_EQ(indents.FloatsBottom(), 0);
+}
+
+TEST_F(IndentManagerTest, LevelFloatBottomSeesFloatsInsideTheLevel) {
+    indents.SetLevel(0, 1);
+    EXPECT_EQ(indents.LevelFloatBottom(), 1);
+    FakeImage inside(100, 80, AlignLeft, 5);
+    indents.UpdateFloat(20, inside);
+    EXPECT_EQ(indents.LevelFloatBottom(), 101);
+    // A level opened beside the float stands further in than it.
+    indents.SetLevel(30, 2);
+    EXPECT_EQ(indents.LeftLimitAt(30), 35 + 105 + 35);
+}
+
+TEST_F(IndentManagerTest, PushedBlocksIndentLikeFloats) {
+    indents.PushIndent(0, 200, 1, 100);
+    indents.PushIndent(0, 150, 3, 50);
+    EXPECT_EQ(indents.LeftLimitAt(99), 200);
+    EXPECT_EQ(indents.RightLimitAt(49), 450);
+    EXPECT_EQ(indents.FloatsBottom(), 100);
+    indents.Clear();
+    EXPECT_EQ(indents.LeftLimitAt(0), 0);
+}
+
+}  // namespace
+}  // namespace tarnivel::testing
