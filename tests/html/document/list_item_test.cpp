@@ -81,6 +81,53 @@ TEST_F(ListPainting, BulletSitsLeftOfTheFirstLineOnly) {
     EXPECT_EQ(d.canvas.ellipses, expected);
 }
 
+// Records the colours of the ellipses drawn.
+class BulletCanvas : public FixedMetricsCanvas {
+public:
+    struct Bullet {
+        TColor pen;
+        TColor fill;
+        bool filled;
+        bool operator==(const Bullet&) const = default;
+    };
+    void drawEllipse(const Rect& r, TColor pen, TColor fill, bool fillIt) override {
+        FixedMetricsCanvas::drawEllipse(r, pen, fill, fillIt);
+        bullets.push_back({pen, fill, fillIt});
+    }
+    std::vector<Bullet> bullets;
+};
+
+TEST(BulletColour, LightPagesColourByLevelOthersGetARing) {
+    constexpr TColor red = 0x0000FF, navy = 0x800000, maroon = 0x000080, text = 0x333333;
+    struct Case {
+        TColor background;
+        int level;
+        BulletCanvas::Bullet bullet;
+    } cases[] = {
+        {clWindow, 0, {red, red, true}},
+        {clWhite | PaletteRelative, 1, {navy, navy, true}},
+        {clSilver, 2, {maroon, maroon, true}},
+        {clBtnFace, 3, {red, red, true}},
+        {clWhite, 4, {navy, navy, true}},
+        {clWhite, 5, {maroon, maroon, true}},
+        {clWhite, 6, {text, clWhite, true}},
+        {0x000000, 0, {text, 0x000000, false}},
+        {0x00FFFF | PaletteRelative, 2, {text, 0x00FFFF | PaletteRelative, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << std::hex << c.background << " level " << c.level);
+        ExtractionDocument d;
+        d.document.DefaultTextColor = text;
+        d.document.SetBackColor(c.background);
+        d.item<TUListItem>("item", c.level);
+        d.layOut(600);
+        BulletCanvas canvas;
+        d.document.Draw(canvas, {0, 0, 600, 100}, 600, 0, 0);
+        ASSERT_EQ(canvas.bullets.size(), 1u);
+        EXPECT_EQ(canvas.bullets[0], c.bullet);
+    }
+}
+
 TEST_F(ListPainting, WrappedItemPaintsOneMarker) {
     d.ordered("one two six ten", 1, '1', 1);
     d.item<TUListItem>("one two six ten", 1);
