@@ -1,9 +1,11 @@
 #include <optional>
+#include <vector>
 #include <string>
 
 #include <QImage>
 #include <QPainter>
 
+#include "platform/qt/code_page_936.h"
 #include "platform/qt/qt_canvas.h"
 #include "qt_test.h"
 
@@ -96,6 +98,72 @@ TEST_F(QtCanvasDrawTest, DrawingMatchesMeasuredAdvances) {
                 }
             });
             EXPECT_EQ(whole, split);
+        }
+    }
+}
+
+// Where Qt's own shaping has nothing to change (no kerning, no ligatures), the canvas draws the
+// same pixels as Qt does: the right glyphs, sizes and colours, fallback fonts included.
+TEST_F(QtCanvasDrawTest, RendersLikeQtText) {
+    const FontDescription fonts[] = {
+        timesNewRoman,
+        songTi,
+        {.face = "Arial", .sizePoints = 10, .style = fsBold | fsItalic, .color = rgb(0, 0, 255)},
+        {.face = "Courier New", .sizePoints = 12, .color = rgb(128, 0, 0)},
+    };
+    const std::string texts[] = {"Wolf jumps 1999.", "ab \xCB\xCE\xCC\xE5\xA3\xAC\xA1\xA3 cd", "\x93quoted\x94 \x80",
+                                 "\xA6\xB8\xA8\xA6\xA1\xF1"};  // Ω é ○ from GBK
+    for (const FontDescription& font : fonts) {
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(::testing::Message() << font.face << " " << text);
+            QFont qtFont;
+            const QImage ours = paint([&](QtCanvas& canvas) {
+                canvas.selectFont(font);
+                canvas.drawText(5, 40, text);
+                qtFont = canvas.qtFont();
+            });
+            QImage theirs(image.size(), image.format());
+            theirs.fill(Qt::white);
+            QPainter painter(&theirs);
+            painter.setFont(qtFont);
+            painter.setPen(QColor(redOf(font.color), greenOf(font.color), blueOf(font.color)));
+            painter.drawText(QPointF(5, 40), decodeCodePage936(text));
+            painter.end();
+            EXPECT_EQ(ours, theirs);
+        }
+    }
+}
+
+// Underline and strike-out are solid rows across exactly the measured width, inside the cell,
+// also when the last characters come from a fallback font.
+TEST_F(QtCanvasDrawTest, DecorationsSpanTheMeasuredWidth) {
+    const std::string texts[] = {"Wolf jumps", "ab \xCB\xCE\xCC\xE5"};
+    for (FontStyles style : {fsUnderline, fsStrikeOut}) {
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(::testing::Message() << int(style) << " " << text);
+            int extent = 0;
+            TextMetrics m;
+            paint([&](QtCanvas& canvas) {
+                canvas.selectFont({.face = "Arial", .sizePoints = 12, .style = style});
+                extent = canvas.textExtent(text);
+                m = canvas.textMetrics();
+                canvas.drawText(10, 40, text);
+            });
+            std::vector<int> solidRows;
+            for (int y = 40 - m.ascent; y < 40 + m.descent; ++y) {
+                bool solid = true;
+                for (int x = 10; x < 10 + extent; ++x) solid &= inked(x, y);
+                if (solid) solidRows.push_back(y);
+            }
+            ASSERT_FALSE(solidRows.empty());
+            if (style == fsUnderline) {
+                EXPECT_GE(solidRows.front(), 40);
+            } else {
+                EXPECT_LT(solidRows.back(), 40 - 2);
+                EXPECT_GT(solidRows.front(), 40 - m.ascent + 2);
+            }
+            EXPECT_FALSE(inked(10 + extent, solidRows.front()));
+            EXPECT_FALSE(inked(9, solidRows.front()));
         }
     }
 }

@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <climits>
 
+#include <QFontDatabase>
+
 #include "platform/code_page.h"
 
 namespace tarnivel {
 
-FontAdvances::FontAdvances(const QFont& font) : font_(font), fontMetrics_(font) {
+FontAdvances::FontAdvances(const QFont& font) : font_(font), undecorated_(font), fontMetrics_(font) {
+    undecorated_.setUnderline(false);
+    undecorated_.setStrikeOut(false);
+    decorations_ = {fontMetrics_.underlinePos(), fontMetrics_.strikeOutPos(), std::max(1, fontMetrics_.lineWidth())};
     metrics_.ascent = fontMetrics_.ascent();
     metrics_.descent = fontMetrics_.descent();
     metrics_.height = metrics_.ascent + metrics_.descent;
@@ -26,6 +31,22 @@ int FontAdvances::doubleByteAdvance(unsigned char lead, unsigned char trail) {
     int& advance = (*doubleByte_)[doubleByteIndex(lead, trail)];
     if (advance < 0) advance = fontMetrics_.horizontalAdvance(QChar(gbkPairChar(lead, trail)));
     return advance;
+}
+
+const QRawFont& FontAdvances::rawFont() {
+    if (!rawFontLoaded_) {
+        rawFont_ = QRawFont::fromFont(font_);
+        rawFontLoaded_ = true;
+    }
+    return rawFont_;
+}
+
+const QRawFont& FontAdvances::chineseFallback() {
+    if (!chineseFallbackLoaded_) {
+        chineseFallback_ = QRawFont::fromFont(font_, QFontDatabase::SimplifiedChinese);
+        chineseFallbackLoaded_ = true;
+    }
+    return chineseFallback_;
 }
 
 inline int FontAdvances::advanceAt(std::string_view bytes, std::size_t i, std::size_t& length) {

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QRawFont>
 
 #include "platform/font.h"
 #include "platform/qt/code_page_936.h"
@@ -21,6 +22,19 @@ public:
 
     const QFont& font() const { return font_; }
     const TextMetrics& metrics() const { return metrics_; }
+    // The font's own face (no fallback), for drawing glyphs at positions of our choosing.
+    const QRawFont& rawFont();
+    // The face Qt falls back to for Chinese characters the font's own face lacks.
+    const QRawFont& chineseFallback();
+    // The font without underline and strike-out, which the canvas draws itself across the
+    // whole measured width.
+    const QFont& undecoratedFont() const { return undecorated_; }
+    struct Decorations {
+        int underlineBelowBaseline;
+        int strikeOutAboveBaseline;
+        int lineWidth;
+    };
+    const Decorations& decorations() const { return decorations_; }
 
     int singleByteAdvance(unsigned char byte) const { return singleByte_[byte]; }
     int doubleByteAdvance(unsigned char lead, unsigned char trail);
@@ -34,7 +48,13 @@ private:
     int advanceAt(std::string_view bytes, std::size_t i, std::size_t& length);
 
     QFont font_;
+    QFont undecorated_;
+    Decorations decorations_;
     QFontMetrics fontMetrics_;
+    QRawFont rawFont_;
+    bool rawFontLoaded_ = false;
+    QRawFont chineseFallback_;
+    bool chineseFallbackLoaded_ = false;
     TextMetrics metrics_;
     std::array<int, 256> singleByte_{};
     // -1 marks a pair not measured yet; allocated when the first pair is met.

@@ -1,8 +1,11 @@
 #include "platform/qt/qt_canvas.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include <QColor>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPen>
 
@@ -78,10 +81,15 @@ void QtCanvas::drawText(int x, int baselineY, std::string_view bytes, bool opaqu
     if (opaque) {
         fillRect({x, baselineY - m.ascent, x + font_->textExtent(bytes), baselineY + m.descent}, backColour);
     }
-    painter_->setFont(font_->font());
-    painter_->setPen(qtColour(selected_.color));
-    // One character at a time at its measured position: Qt's own shaping (ligatures, font
-    // fallback) could otherwise place characters where layout did not expect them.
+    const QColor colour = qtColour(selected_.color);
+    painter_->setFont(font_->undecoratedFont());
+    painter_->setPen(colour);
+
+    // Every character goes exactly where measuring put it: the glyphs of the font's own face
+    // are drawn as one run at those positions, with no shaping that could add kerning or
+    // ligatures; characters the face lacks are drawn one by one in Qt's fallback font.
+    chars_.resize(0);
+    positions_.resize(0);
     long long pen = x;
     for (std::size_t i = 0; i < bytes.size();) {
         const auto b = static_cast<unsigned char>(bytes[i]);
@@ -98,12 +106,79 @@ void QtCanvas::drawText(int x, int baselineY, std::string_view bytes, bool opaqu
             i += 1;
         }
         if (leavesInk(c)) {
-            glyph_.resize(1);
-            glyph_[0] = QChar(c);
-            painter_->drawText(QPointF(static_cast<qreal>(pen), baselineY), glyph_);
+            chars_.append(QChar(c));
+            positions_.append(QPointF(static_cast<qreal>(pen), baselineY));
         }
         pen += advance;
     }
+
+    const QRawFont& raw = font_->rawFont();
+    glyphs_.resize(chars_.size());
+    int found = static_cast<int>(glyphs_.size());
+    const bool mapped =
+        raw.isValid() &&
+        raw.glyphIndexesForChars(chars_.constData(), static_cast<int>(chars_.size()), glyphs_.data(), &found) &&
+        found == chars_.size();
+    if (!mapped) glyphs_.fill(0);
+    // Compacts the glyphs the face has to the front (positions are read before they can be
+    // overwritten); Chinese characters it lacks go to a run of the Chinese fallback face, and
+    // anything else to Qt one character at a time.
+    fallbackGlyphs_.resize(0);
+    fallbackPositions_.resize(0);
+    qsizetype kept = 0;
+    for (qsizetype k = 0; k < glyphs_.size(); ++k) {
+        if (glyphs_[k] != 0) {
+            glyphs_[kept] = glyphs_[k];
+            positions_[kept] = positions_[k];
+            ++kept;
+            continue;
+        }
+        quint32 glyph = 0;
+        int one = 1;
+        if (chars_[k].unicode() >= 0x2E80) {  // the CJK blocks and everything after
+            const QRawFont& chinese = font_->chineseFallback();
+            if (!chinese.isValid() || !chinese.glyphIndexesForChars(&chars_[k], 1, &glyph, &one)) glyph = 0;
+        }
+        if (glyph != 0) {
+            fallbackGlyphs_.append(glyph);
+            fallbackPositions_.append(positions_[k]);
+        } else {
+            fallbackChar_.resize(1);
+            fallbackChar_[0] = chars_[k];
+            painter_->drawText(positions_[k], fallbackChar_);
+        }
+    }
+    glyphs_.resize(kept);
+    positions_.resize(kept);
+    drawGlyphs(raw, glyphs_, positions_);
+    if (!fallbackGlyphs_.isEmpty()) drawGlyphs(font_->chineseFallback(), fallbackGlyphs_, fallbackPositions_);
+
+    const QFont& font = font_->font();
+    if (font.underline() || font.strikeOut()) {
+        // Drawn here rather than by Qt so that they span exactly the measured width, however
+        // the characters were split between the face and its fallback.
+        const FontAdvances::Decorations& d = font_->decorations();
+        const int width = static_cast<int>(std::min<long long>(pen - x, INT_MAX));
+        if (font.underline()) {
+            // Below the baseline, but never out of the text's cell.
+            const int top = std::min(baselineY + d.underlineBelowBaseline,
+                                     baselineY + font_->metrics().descent - d.lineWidth);
+            painter_->fillRect(QRect(x, std::max(top, baselineY), width, d.lineWidth), colour);
+        }
+        if (font.strikeOut()) {
+            painter_->fillRect(QRect(x, baselineY - d.strikeOutAboveBaseline - d.lineWidth, width, d.lineWidth),
+                               colour);
+        }
+    }
+}
+
+void QtCanvas::drawGlyphs(const QRawFont& face, const QList<quint32>& glyphs, const QList<QPointF>& positions) {
+    if (glyphs.isEmpty()) return;
+    QGlyphRun run;
+    run.setRawFont(face);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    painter_->drawGlyphRun(QPointF(0, 0), run);
 }
 
 void QtCanvas::fillRect(const Rect& r, TColor colour) {

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include <QFont>
+#include <QList>
+#include <QPointF>
 #include <QString>
 
 #include "platform/canvas.h"
@@ -11,6 +13,7 @@
 #include "platform/qt/font_cache.h"
 
 class QPainter;
+class QRawFont;
 
 namespace tarnivel {
 
@@ -54,6 +57,8 @@ public:
     const QFont& qtFont() const { return font_->font(); }
 
 private:
+    void drawGlyphs(const QRawFont& face, const QList<quint32>& glyphs, const QList<QPointF>& positions);
+
     QPainter* painter_ = nullptr;  // not owned
     int pixelsPerInch_;
     bool printer_ = false;
@@ -61,7 +66,13 @@ private:
     FontDescription selected_;
     std::shared_ptr<FontAdvances> font_;
     int clipDepth_ = 0;
-    QString glyph_;  // reused for each character drawn
+    // Buffers reused by drawText.
+    QString chars_;
+    QList<quint32> glyphs_;
+    QList<QPointF> positions_;
+    QList<quint32> fallbackGlyphs_;
+    QList<QPointF> fallbackPositions_;
+    QString fallbackChar_;
 };
 
 }  // namespace tarnivel
