@@ -17,7 +17,8 @@ using namespace tarnivel;
 // Words of English and runs of GB2312 characters (lead 0xB0-0xD7, trail 0xA1-0xFE) separated by
 // spaces, about half of the bytes each; fixed seed so every run measures the same text.
 std::string mixedText(std::size_t size) {
-    static const char* words[] = {"the", "quick", "brown", "fox", "jumps", "over", "lazy", "dog,", "HTML", "1999."};
+    static const char* words[] = {"the",  "quick", "brown", "fox",  "jumps",
+                                  "over", "lazy",  "dog,",  "HTML", "1999."};
     std::mt19937 random(42);
     std::string text;
     text.reserve(size + 64);
@@ -40,8 +41,9 @@ const FontDescription timesNewRoman{.face = "Times New Roman", .sizePoints = 12}
 void setBytesPerIteration(benchmark::State& state, std::size_t bytes) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
     // Shown with an SI prefix: "25n" is 25 ns per byte.
-    state.counters["seconds_per_byte"] = benchmark::Counter(
-        static_cast<double>(bytes), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["seconds_per_byte"] =
+        benchmark::Counter(static_cast<double>(bytes),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // One extent over the whole text: the table walk.
@@ -90,7 +92,8 @@ void BM_DrawTextOnImage(benchmark::State& state) {
     canvas.selectFont(timesNewRoman);
     for (auto _ : state) {
         for (std::size_t line = 0; line < 100; ++line) {
-            canvas.drawText(0, 16 + static_cast<int>(line) * 18, std::string_view(text).substr(line * 80, 80));
+            canvas.drawText(0, 16 + static_cast<int>(line) * 18,
+                            std::string_view(text).substr(line * 80, 80));
         }
     }
     setBytesPerIteration(state, 100 * 80);

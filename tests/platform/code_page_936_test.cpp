@@ -16,11 +16,13 @@ TEST(CodePage936Test, DecodesPairsAndSingleBytes) {
         {"abc", "abc"},
         {"\xCB\xCE\xCC\xE5", "宋体"},
         {"\x80 \x85 \x93 \x94 \x9F", "€ … “ ” Ÿ"},  // Windows-1252, not Latin-1
-        {"\xCB", "Ë"},                          // a lead byte at the end
-        {"\xCB\x20\xCE", "Ë Î"},                // a lead byte before a byte that cannot trail
-        {"\x81\x40", "丂"},                      // GBK beyond GB2312
-        {"\xB0\x7F", "°\x7F"},                  // 0x7F never trails
-        {"a\xB0\xA1" "b", "a啊b"},
+        {"\xCB", "Ë"},                              // a lead byte at the end
+        {"\xCB\x20\xCE", "Ë Î"},                    // a lead byte before a byte that cannot trail
+        {"\x81\x40", "丂"},                         // GBK beyond GB2312
+        {"\xB0\x7F", "°\x7F"},                      // 0x7F never trails
+        {"a\xB0\xA1"
+         "b",
+         "a啊b"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.utf8);

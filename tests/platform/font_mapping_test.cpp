@@ -47,9 +47,16 @@ TEST_F(FontMappingTest, PointsBecomePixelsAtTheDeviceResolution) {
         int pixels;
     };
     const Case cases[] = {
-        {12, 96, 16}, {9, 96, 12},   {10, 96, 13},  {8, 96, 11},  {36, 96, 48},
-        {12, 600, 100}, {1, 96, 1},  {0, 96, 1},    {-12, 96, 1},  // never below one pixel
-        {2000000000, 96, 16384},                                    // no overflow on absurd sizes
+        {12, 96, 16},
+        {9, 96, 12},
+        {10, 96, 13},
+        {8, 96, 11},
+        {36, 96, 48},
+        {12, 600, 100},
+        {1, 96, 1},
+        {0, 96, 1},
+        {-12, 96, 1},             // never below one pixel
+        {2000000000, 96, 16384},  // no overflow on absurd sizes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.points << "pt at " << c.pixelsPerInch);

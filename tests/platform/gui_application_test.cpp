@@ -44,10 +44,12 @@ TEST(GuiApplicationTest, DisplayDetection) {
         bool none;
     };
     const Case cases[] = {
-        {nullptr, nullptr, true}, {"", "", true}, {":0", nullptr, false}, {nullptr, "wayland-0", false}, {":1", "wayland-1", false},
+        {nullptr, nullptr, true},   {"", "", true}, {":0", nullptr, false}, {nullptr, "wayland-0", false},
+        {":1", "wayland-1", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << (c.display ? c.display : "-") << " " << (c.wayland ? c.wayland : "-"));
+        SCOPED_TRACE(::testing::Message()
+                     << (c.display ? c.display : "-") << " " << (c.wayland ? c.wayland : "-"));
         ScopedEnvironment display("DISPLAY", c.display);
         ScopedEnvironment wayland("WAYLAND_DISPLAY", c.wayland);
         EXPECT_EQ(noDisplayAvailable(), c.none);

@@ -52,7 +52,8 @@ TEST_F(QtCanvasDrawTest, TextInkStaysInsideTheMeasuredBox) {
         FontDescription font;
         std::string text;
     };
-    const Case cases[] = {{timesNewRoman, "Wolf jumps AVA"}, {songTi, chinese}, {timesNewRoman, "ab " + chinese}};
+    const Case cases[] = {
+        {timesNewRoman, "Wolf jumps AVA"}, {songTi, chinese}, {timesNewRoman, "ab " + chinese}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         int extent = 0;
@@ -78,11 +79,12 @@ TEST_F(QtCanvasDrawTest, TextInkStaysInsideTheMeasuredBox) {
 // extents: what is drawn is laid out by the same advances as what is measured.
 TEST_F(QtCanvasDrawTest, DrawingMatchesMeasuredAdvances) {
     const std::string pieces[][3] = {
-        {"office ", "fi", "ffle"},             // candidates for ligatures
-        {"AV", "To", "Wa"},                    // kerning pairs
-        {"ab", "\xCB\xCE\xCC\xE5", " cd"},     // Latin font with Chinese fallback
+        {"office ", "fi", "ffle"},          // candidates for ligatures
+        {"AV", "To", "Wa"},                 // kerning pairs
+        {"ab", "\xCB\xCE\xCC\xE5", " cd"},  // Latin font with Chinese fallback
     };
-    for (const FontDescription& font : {timesNewRoman, FontDescription{.face = "Arial", .style = fsUnderline}}) {
+    for (const FontDescription& font :
+         {timesNewRoman, FontDescription{.face = "Arial", .style = fsUnderline}}) {
         for (const auto& p : pieces) {
             SCOPED_TRACE(p[0] + p[1] + p[2]);
             const QImage whole = paint([&](QtCanvas& canvas) {
@@ -111,8 +113,8 @@ TEST_F(QtCanvasDrawTest, RendersLikeQtText) {
         {.face = "Arial", .sizePoints = 10, .style = fsBold | fsItalic, .color = rgb(0, 0, 255)},
         {.face = "Courier New", .sizePoints = 12, .color = rgb(128, 0, 0)},
     };
-    const std::string texts[] = {"Wolf jumps 1999.", "ab \xCB\xCE\xCC\xE5\xA3\xAC\xA1\xA3 cd", "\x93quoted\x94 \x80",
-                                 "\xA6\xB8\xA8\xA6\xA1\xF1"};  // Ω é ○ from GBK
+    const std::string texts[] = {"Wolf jumps 1999.", "ab \xCB\xCE\xCC\xE5\xA3\xAC\xA1\xA3 cd",
+                                 "\x93quoted\x94 \x80", "\xA6\xB8\xA8\xA6\xA1\xF1"};  // Ω é ○ from GBK
     for (const FontDescription& font : fonts) {
         for (const std::string& text : texts) {
             SCOPED_TRACE(::testing::Message() << font.face << " " << text);
@@ -193,29 +195,81 @@ TEST_F(QtCanvasDrawTest, ShapesCoverTheirPixels) {
         std::vector<Pixel> pixels;
     };
     const Case cases[] = {
-        {"line right", [](QtCanvas& c) { c.drawLine({2, 5}, {8, 5}, clBlack); },
+        {"line right",
+         [](QtCanvas& c) {
+             c.drawLine({2, 5}, {8, 5}, clBlack);
+         },
          {{2, 5, true}, {7, 5, true}, {8, 5, false}, {1, 5, false}}},
-        {"line left", [](QtCanvas& c) { c.drawLine({8, 5}, {2, 5}, clBlack); },
+        {"line left",
+         [](QtCanvas& c) {
+             c.drawLine({8, 5}, {2, 5}, clBlack);
+         },
          {{8, 5, true}, {3, 5, true}, {2, 5, false}}},
-        {"line down", [](QtCanvas& c) { c.drawLine({4, 1}, {4, 6}, clBlack); },
+        {"line down",
+         [](QtCanvas& c) {
+             c.drawLine({4, 1}, {4, 6}, clBlack);
+         },
          {{4, 1, true}, {4, 5, true}, {4, 6, false}}},
-        {"line up", [](QtCanvas& c) { c.drawLine({4, 6}, {4, 1}, clBlack); },
+        {"line up",
+         [](QtCanvas& c) {
+             c.drawLine({4, 6}, {4, 1}, clBlack);
+         },
          {{4, 6, true}, {4, 2, true}, {4, 1, false}}},
-        {"diagonal", [](QtCanvas& c) { c.drawLine({1, 1}, {6, 6}, clBlack); },
+        {"diagonal",
+         [](QtCanvas& c) {
+             c.drawLine({1, 1}, {6, 6}, clBlack);
+         },
          {{1, 1, true}, {5, 5, true}, {6, 6, false}}},
-        {"point line", [](QtCanvas& c) { c.drawLine({3, 3}, {3, 3}, clBlack); }, {{3, 3, false}}},
-        {"fill", [](QtCanvas& c) { c.fillRect({2, 2, 6, 5}, clBlack); },
+        {"point line",
+         [](QtCanvas& c) {
+             c.drawLine({3, 3}, {3, 3}, clBlack);
+         },
+         {{3, 3, false}}},
+        {"fill",
+         [](QtCanvas& c) {
+             c.fillRect({2, 2, 6, 5}, clBlack);
+         },
          {{2, 2, true}, {5, 4, true}, {6, 4, false}, {5, 5, false}}},
-        {"frame", [](QtCanvas& c) { c.frameRect({2, 2, 8, 7}, clBlack); },
-         {{2, 2, true}, {7, 6, true}, {7, 2, true}, {2, 6, true}, {4, 4, false}, {8, 4, false}, {4, 7, false}}},
-        {"empty frame", [](QtCanvas& c) { c.frameRect({5, 5, 5, 9}, clBlack); }, {{5, 5, false}}},
-        {"ellipse", [](QtCanvas& c) { c.drawEllipse({0, 0, 11, 11}, clBlack, clBlack, true); },
-         {{5, 0, true}, {0, 5, true}, {10, 5, true}, {5, 10, true}, {5, 5, true}, {11, 5, false}, {5, 11, false}}},
-        {"hollow ellipse", [](QtCanvas& c) { c.drawEllipse({0, 0, 11, 11}, clBlack, clBlack, false); },
+        {"frame",
+         [](QtCanvas& c) {
+             c.frameRect({2, 2, 8, 7}, clBlack);
+         },
+         {{2, 2, true},
+          {7, 6, true},
+          {7, 2, true},
+          {2, 6, true},
+          {4, 4, false},
+          {8, 4, false},
+          {4, 7, false}}},
+        {"empty frame",
+         [](QtCanvas& c) {
+             c.frameRect({5, 5, 5, 9}, clBlack);
+         },
+         {{5, 5, false}}},
+        {"ellipse",
+         [](QtCanvas& c) {
+             c.drawEllipse({0, 0, 11, 11}, clBlack, clBlack, true);
+         },
+         {{5, 0, true},
+          {0, 5, true},
+          {10, 5, true},
+          {5, 10, true},
+          {5, 5, true},
+          {11, 5, false},
+          {5, 11, false}}},
+        {"hollow ellipse",
+         [](QtCanvas& c) {
+             c.drawEllipse({0, 0, 11, 11}, clBlack, clBlack, false);
+         },
          {{5, 0, true}, {5, 5, false}}},
-        {"clip", [](QtCanvas& c) { c.pushClip({0, 0, 5, 5}); c.fillRect({0, 0, 10, 10}, clBlack); },
+        {"clip",
+         [](QtCanvas& c) {
+             c.pushClip({0, 0, 5, 5});
+             c.fillRect({0, 0, 10, 10}, clBlack);
+         },
          {{4, 4, true}, {5, 4, false}, {4, 5, false}}},
-        {"nested clip", [](QtCanvas& c) {
+        {"nested clip",
+         [](QtCanvas& c) {
              c.pushClip({0, 0, 5, 5});
              c.pushClip({3, 3, 10, 10});
              c.fillRect({0, 0, 10, 10}, clBlack);
@@ -224,10 +278,24 @@ TEST_F(QtCanvasDrawTest, ShapesCoverTheirPixels) {
              c.restoreClip();
              c.fillRect({8, 0, 9, 1}, clBlack);
          },
-         {{3, 3, true}, {4, 4, true}, {2, 3, false}, {5, 5, false}, {0, 0, true}, {8, 0, true}, {2, 2, false}}},
-        {"empty clip", [](QtCanvas& c) { c.pushClip({4, 4, 4, 4}); c.fillRect({0, 0, 10, 10}, clBlack); },
+         {{3, 3, true},
+          {4, 4, true},
+          {2, 3, false},
+          {5, 5, false},
+          {0, 0, true},
+          {8, 0, true},
+          {2, 2, false}}},
+        {"empty clip",
+         [](QtCanvas& c) {
+             c.pushClip({4, 4, 4, 4});
+             c.fillRect({0, 0, 10, 10}, clBlack);
+         },
          {{4, 4, false}, {0, 0, false}}},
-        {"unbalanced restore", [](QtCanvas& c) { c.restoreClip(); c.fillRect({0, 0, 2, 2}, clBlack); },
+        {"unbalanced restore",
+         [](QtCanvas& c) {
+             c.restoreClip();
+             c.fillRect({0, 0, 2, 2}, clBlack);
+         },
          {{1, 1, true}}},
     };
     for (const Case& c : cases) {
@@ -262,7 +330,8 @@ TEST_F(QtCanvasDrawTest, ColoursAreBgrSystemColoursResolvedPaletteFlagIgnored) {
     const std::optional<QRect> ink = inkBox(image);
     ASSERT_TRUE(ink);
     bool sawBlue = false;
-    for (int x = ink->left(); x <= ink->right(); ++x) sawBlue |= image.pixel(x, ink->center().y()) == qRgb(0, 0, 255);
+    for (int x = ink->left(); x <= ink->right(); ++x)
+        sawBlue |= image.pixel(x, ink->center().y()) == qRgb(0, 0, 255);
     EXPECT_TRUE(sawBlue);
 }
 

@@ -50,7 +50,8 @@ TEST_F(QtCanvasMeasureTest, DoubleBytePairIsOneCharacter) {
 TEST_F(QtCanvasMeasureTest, ExtentIsTheSumOfCharactersAndWhatQtMeasures) {
     const std::string mixed = std::string("Wolf AVA ") + Song + Ti + " 1999 \x80\xE9";
     const char* texts[] = {"Wolf AVA To Ty 1999", "Quick brown fox, jumps!", mixed.c_str()};
-    for (const FontDescription& font : {timesNewRoman, songTi, FontDescription{.face = "Arial", .sizePoints = 10, .style = fsBold}}) {
+    for (const FontDescription& font :
+         {timesNewRoman, songTi, FontDescription{.face = "Arial", .sizePoints = 10, .style = fsBold}}) {
         canvas.selectFont(font);
         QFont qtFont = canvas.qtFont();
         const QFontMetrics metrics(qtFont);
@@ -80,11 +81,23 @@ TEST_F(QtCanvasMeasureTest, FitCountStopsAtExactBoundaries) {
         int fits;
     };
     const Case cases[] = {
-        {"abc", 22, 3}, {"abc", 21, 2}, {"abc", 15, 2}, {"abc", 14, 1},  {"abc", 7, 1},
-        {"abc", 6, 0},  {"abc", 0, 0},  {"abc", -5, 0}, {"abc", 1000, 3}, {"", 10, 0},
+        {"abc", 22, 3},
+        {"abc", 21, 2},
+        {"abc", 15, 2},
+        {"abc", 14, 1},
+        {"abc", 7, 1},
+        {"abc", 6, 0},
+        {"abc", 0, 0},
+        {"abc", -5, 0},
+        {"abc", 1000, 3},
+        {"", 10, 0},
         {mixed, 22, 1},  // never half of 宋
-        {mixed, 23, 3}, {mixed, 30, 3}, {mixed, 31, 4},
-        {std::string(Song) + Ti, 15, 0}, {std::string(Song) + Ti, 16, 2}, {std::string(Song) + Ti, 31, 2},
+        {mixed, 23, 3},
+        {mixed, 30, 3},
+        {mixed, 31, 4},
+        {std::string(Song) + Ti, 15, 0},
+        {std::string(Song) + Ti, 16, 2},
+        {std::string(Song) + Ti, 31, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.text << " in " << c.maxWidth);

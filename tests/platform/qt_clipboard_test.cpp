@@ -19,7 +19,7 @@ TEST_F(QtClipboardTest, DocumentBytesRoundTrip) {
     const std::string cases[] = {
         "plain text\r\nsecond line\r\n",
         "\xCB\xCE\xCC\xE5 \xD6\xD0\xCE\xC4\r\n",  // 宋体 中文
-        "caf\xE9 \x80 \x93quoted\x94",           // Windows-1252 bytes between spaces
+        "caf\xE9 \x80 \x93quoted\x94",            // Windows-1252 bytes between spaces
         "\xA2\xA0\xFE\xFE\x81",                   // pairs GBK leaves undefined, a lone lead byte
         "",
     };

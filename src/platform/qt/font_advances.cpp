@@ -12,14 +12,16 @@ namespace tarnivel {
 FontAdvances::FontAdvances(const QFont& font) : font_(font), undecorated_(font), fontMetrics_(font) {
     undecorated_.setUnderline(false);
     undecorated_.setStrikeOut(false);
-    decorations_ = {fontMetrics_.underlinePos(), fontMetrics_.strikeOutPos(), std::max(1, fontMetrics_.lineWidth())};
+    decorations_ = {fontMetrics_.underlinePos(), fontMetrics_.strikeOutPos(),
+                    std::max(1, fontMetrics_.lineWidth())};
     metrics_.ascent = fontMetrics_.ascent();
     metrics_.descent = fontMetrics_.descent();
     metrics_.height = metrics_.ascent + metrics_.descent;
     metrics_.externalLeading = std::max(0, fontMetrics_.leading());
     metrics_.overhang = 0;  // Qt draws real bold and italic faces, no synthesized extra width
     for (int b = 0; b < 256; ++b) {
-        singleByte_[b] = fontMetrics_.horizontalAdvance(QChar(windows1252Char(static_cast<unsigned char>(b))));
+        singleByte_[b] =
+            fontMetrics_.horizontalAdvance(QChar(windows1252Char(static_cast<unsigned char>(b))));
     }
 }
 

@@ -9,7 +9,8 @@ namespace tarnivel {
 
 std::size_t FontCache::KeyHash::operator()(const KeyView& k) const {
     std::size_t h = std::hash<std::string_view>{}(k.face);
-    h ^= (static_cast<std::size_t>(static_cast<unsigned>(k.sizePoints)) << 4 | k.style) + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
+    h ^= (static_cast<std::size_t>(static_cast<unsigned>(k.sizePoints)) << 4 | k.style) +
+         0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
     return h;
 }
 

@@ -69,8 +69,8 @@ QtCanvas::~QtCanvas() {
 
 void QtCanvas::selectFont(const FontDescription& font) {
     if (font == selected_) return;
-    const bool sameGlyphs =
-        font.face == selected_.face && font.sizePoints == selected_.sizePoints && font.style == selected_.style;
+    const bool sameGlyphs = font.face == selected_.face && font.sizePoints == selected_.sizePoints &&
+                            font.style == selected_.style;
     selected_ = font;
     if (!sameGlyphs) font_ = cache_.fontFor(font);
 }
@@ -115,10 +115,10 @@ void QtCanvas::drawText(int x, int baselineY, std::string_view bytes, bool opaqu
     const QRawFont& raw = font_->rawFont();
     glyphs_.resize(chars_.size());
     int found = static_cast<int>(glyphs_.size());
-    const bool mapped =
-        raw.isValid() &&
-        raw.glyphIndexesForChars(chars_.constData(), static_cast<int>(chars_.size()), glyphs_.data(), &found) &&
-        found == chars_.size();
+    const bool mapped = raw.isValid() &&
+                        raw.glyphIndexesForChars(chars_.constData(), static_cast<int>(chars_.size()),
+                                                 glyphs_.data(), &found) &&
+                        found == chars_.size();
     if (!mapped) glyphs_.fill(0);
     // Compacts the glyphs the face has to the front (positions are read before they can be
     // overwritten); Chinese characters it lacks go to a run of the Chinese fallback face, and
@@ -166,13 +166,14 @@ void QtCanvas::drawText(int x, int baselineY, std::string_view bytes, bool opaqu
             painter_->fillRect(QRect(x, std::max(top, baselineY), width, d.lineWidth), colour);
         }
         if (font.strikeOut()) {
-            painter_->fillRect(QRect(x, baselineY - d.strikeOutAboveBaseline - d.lineWidth, width, d.lineWidth),
-                               colour);
+            painter_->fillRect(
+                QRect(x, baselineY - d.strikeOutAboveBaseline - d.lineWidth, width, d.lineWidth), colour);
         }
     }
 }
 
-void QtCanvas::drawGlyphs(const QRawFont& face, const QList<quint32>& glyphs, const QList<QPointF>& positions) {
+void QtCanvas::drawGlyphs(const QRawFont& face, const QList<quint32>& glyphs,
+                          const QList<QPointF>& positions) {
     if (glyphs.isEmpty()) return;
     QGlyphRun run;
     run.setRawFont(face);
