@@ -1,0 +1,124 @@
+// Line layout cost per byte of text, on the fixed-metrics canvas and on the Qt canvas, at the
+// conversion viewer's 21 pixels and at a window's 600; and the cost of one paragraph as it grows,
+// which must stay linear.
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "html/document/section_list.h"
+#include "html/document/text_section.h"
+#include "platform/qt/gui_application.h"
+#include "platform/qt/qt_canvas.h"
+#include "support/fixed_metrics_canvas.h"
+
+namespace tarnivel {
+namespace {
+
+enum class Text { English, Chinese };
+
+constexpr int DocumentBytes = 2 * 1024 * 1024;
+
+// Words of 1 to 9 letters with single spaces, or GB2312 characters with no space at all.
+std::string generate(Text kind, int bytes, unsigned seed = 12345) {
+    std::string out;
+    out.reserve(static_cast<size_t>(bytes) + 16);
+    unsigned state = seed;
+    auto next = [&state] {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) & 0x7FFF;
+    };
+    while (static_cast<int>(out.size()) < bytes) {
+        if (kind == Text::English) {
+            const unsigned length = 1 + next() % 9;
+            for (unsigned i = 0; i < length; ++i) out += static_cast<char>('a' + next() % 26);
+            out += ' ';
+        } else {
+            out += static_cast<char>(0xB0 + next() % 0x28);  // lead bytes of the level-1 characters
+            out += static_cast<char>(0xA1 + next() % 0x5E);
+        }
+    }
+    out.resize(static_cast<size_t>(bytes) & ~size_t{1});
+    return out;
+}
+
+// A document of paragraphs of about `paragraphBytes` each, `total` bytes in all.
+std::unique_ptr<TSectionList> makeDocument(Text kind, int total, int paragraphBytes) {
+    auto document = std::make_unique<TSectionList>();
+    const std::string text = generate(kind, total);
+    TMyFont font;
+    if (kind == Text::Chinese) {
+        font.face = "\xCB\xCE\xCC\xE5";  // 宋体
+        font.charSet = GB2312_CHARSET;
+    }
+    for (size_t at = 0; at < text.size(); at += static_cast<size_t>(paragraphBytes)) {
+        auto section = std::make_unique<TSection>(0, AlignTextLeft, nullptr, font);
+        section->AppendText(std::string_view(text).substr(at, static_cast<size_t>(paragraphBytes)));
+        document->Add(std::move(section));
+    }
+    return document;
+}
+
+void report(benchmark::State& state, int bytes) {
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes);
+    state.counters["ns_per_byte"] =
+        benchmark::Counter(bytes * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+template <class CanvasKind>
+std::unique_ptr<Canvas> makeCanvas() {
+    if constexpr (std::is_same_v<CanvasKind, QtCanvas>) ensureGuiApplication();
+    return std::make_unique<CanvasKind>();
+}
+
+template <class CanvasKind>
+void BM_LayOutDocument(benchmark::State& state, Text kind) {
+    const int width = static_cast<int>(state.range(0));
+    auto canvas = makeCanvas<CanvasKind>();
+    auto document = makeDocument(kind, DocumentBytes, 2000);
+    for (auto _ : state) {
+        int maxWidth = 0, counter = 0;
+        benchmark::DoNotOptimize(document->LayOut(*canvas, 0, width, maxWidth, counter));
+    }
+    report(state, document->TextLength());
+}
+
+// One paragraph of range(1) bytes: twice the text must cost twice the time.
+void BM_LayOutParagraph(benchmark::State& state, Text kind) {
+    const int width = static_cast<int>(state.range(0));
+    const int bytes = static_cast<int>(state.range(1));
+    testing::FixedMetricsCanvas canvas;
+    auto document = makeDocument(kind, bytes, bytes);
+    for (auto _ : state) {
+        int maxWidth = 0, counter = 0;
+        benchmark::DoNotOptimize(document->LayOut(canvas, 0, width, maxWidth, counter));
+    }
+    report(state, bytes);
+    state.SetComplexityN(bytes);
+}
+
+void BM_LayOutDocumentFixed(benchmark::State& state, Text kind) {
+    BM_LayOutDocument<testing::FixedMetricsCanvas>(state, kind);
+}
+void BM_LayOutDocumentQt(benchmark::State& state, Text kind) { BM_LayOutDocument<QtCanvas>(state, kind); }
+
+BENCHMARK_CAPTURE(BM_LayOutDocumentFixed, english, Text::English)->Arg(21)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LayOutDocumentFixed, chinese, Text::Chinese)->Arg(21)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LayOutDocumentQt, english, Text::English)->Arg(21)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LayOutDocumentQt, chinese, Text::Chinese)->Arg(21)->Arg(600)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(BM_LayOutParagraph, english_21, Text::English)
+    ->ArgsProduct({{21}, {256 << 10, 512 << 10, 1024 << 10, 2048 << 10}})
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LayOutParagraph, english_600, Text::English)
+    ->ArgsProduct({{600}, {256 << 10, 512 << 10, 1024 << 10, 2048 << 10}})
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LayOutParagraph, chinese_21, Text::Chinese)
+    ->ArgsProduct({{21}, {256 << 10, 512 << 10, 1024 << 10, 2048 << 10}})
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tarnivel
