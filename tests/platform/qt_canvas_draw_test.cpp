@@ -323,16 +323,24 @@ TEST_F(QtCanvasDrawTest, ColoursAreBgrSystemColoursResolvedPaletteFlagIgnored) {
         paint([&](QtCanvas& canvas) { canvas.fillRect({0, 0, 4, 4}, c.colour); });
         EXPECT_EQ(image.pixel(1, 1), c.drawn);
     }
-    paint([](QtCanvas& canvas) {
-        canvas.selectFont({.face = "Arial", .sizePoints = 30, .style = fsBold, .color = rgb(0, 0, 255)});
+    // Text takes the selected font's colour, also when only the colour changed since the last
+    // selection.
+    FontDescription font{.face = "Arial", .sizePoints = 30, .style = fsBold, .color = rgb(0, 0, 255)};
+    paint([&](QtCanvas& canvas) {
+        canvas.selectFont(font);
         canvas.drawText(0, 40, "I");
+        font.color = PaletteRelative | rgb(255, 0, 0);
+        canvas.selectFont(font);
+        canvas.drawText(100, 40, "I");
     });
-    const std::optional<QRect> ink = inkBox(image);
-    ASSERT_TRUE(ink);
-    bool sawBlue = false;
-    for (int x = ink->left(); x <= ink->right(); ++x)
-        sawBlue |= image.pixel(x, ink->center().y()) == qRgb(0, 0, 255);
-    EXPECT_TRUE(sawBlue);
+    auto coloursInRow = [&](int left, int right, QRgb wanted) {
+        for (int x = left; x < right; ++x) {
+            if (image.pixel(x, 30) == wanted) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(coloursInRow(0, 100, qRgb(0, 0, 255)));
+    EXPECT_TRUE(coloursInRow(100, 200, qRgb(255, 0, 0)));
 }
 
 TEST_F(QtCanvasDrawTest, MeasuringCanvasDrawsNothingAndSurvivesClips) {
