@@ -58,6 +58,27 @@ void BM_TextExtentMixed(benchmark::State& state) {
 }
 BENCHMARK(BM_TextExtentMixed)->Arg(4 << 20);
 
+// The cost of meeting characters for the first time: every GB2312 hanzi once, in a font not
+// measured before (a new common size each iteration), so every advance comes from the font system.
+void BM_FirstMeasureOfEveryHanzi(benchmark::State& state) {
+    ensureGuiApplication();
+    std::string text;
+    for (int lead = 0xB0; lead <= 0xD7; ++lead) {
+        for (int trail = 0xA1; trail <= 0xFE; ++trail) {
+            text += static_cast<char>(lead);
+            text += static_cast<char>(trail);
+        }
+    }
+    QtCanvas canvas;
+    int points = 9;
+    for (auto _ : state) {
+        canvas.selectFont({.face = "\xCB\xCE\xCC\xE5", .sizePoints = points++});
+        benchmark::DoNotOptimize(canvas.textExtent(text));
+    }
+    setBytesPerIteration(state, text.size());
+}
+BENCHMARK(BM_FirstMeasureOfEveryHanzi)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // Short measurements as line layout makes them: a fresh measuring canvas, the font selected
 // again before each word (mostly the same one).
 void BM_LayoutStyleMeasuring(benchmark::State& state) {
