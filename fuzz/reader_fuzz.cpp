@@ -15,12 +15,31 @@ using namespace tarnivel;
 
 namespace {
 
+// What a parse gave: the collected text and whether a comment was left open.
+struct Outcome {
+    std::vector<std::string> pieces;
+    bool openComment = false;
+    bool operator==(const Outcome&) const = default;
+};
+
 template <typename Parse>
-void Guarded(Parse parse) {
+bool Guarded(Parse parse) {
     try {
         parse();
+        return false;
     } catch (const EParseError&) {
+        return true;
     }
+}
+
+template <typename Parse>
+Outcome Run(Parse parse) {
+    TTextSink sink;
+    TAnchorNames names;
+    Outcome outcome;
+    outcome.openComment = Guarded([&] { parse(sink, names); });
+    outcome.pieces = std::move(sink.Pieces);
+    return outcome;
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -61,25 +80,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const char* data = reinterpret_cast<const char*>(bytes);
     const std::string text(data, size);
 
-    {
-        TTextSink sink;
-        TAnchorNames names;
-        Guarded([&] { ParseHtmlBuffer(sink, names, data, size); });
-    }
-    {
-        TTextSink sink;
-        TAnchorNames names;
+    // The buffer and the stream see the same bytes; the lines see each line and a CR, which a
+    // buffer can be given too. Any difference is a fault of one source.
+    const Outcome fromBuffer = Run([&](TTextSink& sink, TAnchorNames& names) { ParseHtmlBuffer(sink, names, data, size); });
+    const Outcome fromStream = Run([&](TTextSink& sink, TAnchorNames& names) {
         std::istringstream stream(text);
-        Guarded([&] { ParseHtmlStream(sink, names, stream); });
-    }
-    {
-        const std::vector<std::string> lines = SplitLines(text);
-        TTextSink html;
-        TTextSink plain;
-        TAnchorNames names;
-        Guarded([&] { ParseHtmlStrings(html, names, lines); });
-        Guarded([&] { ParseTextStrings(plain, names, lines); });
-    }
+        ParseHtmlStream(sink, names, stream);
+    });
+    if (!(fromBuffer == fromStream)) __builtin_trap();
+
+    const std::vector<std::string> lines = SplitLines(text);
+    std::string joined;
+    for (const std::string& line : lines) joined += line + '\r';
+    const Outcome fromLines = Run([&](TTextSink& sink, TAnchorNames& names) { ParseHtmlStrings(sink, names, lines); });
+    const Outcome fromJoined =
+        Run([&](TTextSink& sink, TAnchorNames& names) { ParseHtmlBuffer(sink, names, joined.data(), joined.size()); });
+    if (!(fromLines == fromJoined)) __builtin_trap();
+    Run([&](TTextSink& sink, TAnchorNames& names) { ParseTextStrings(sink, names, lines); });
+
     ReadTags(data, size, false);
     ReadTags(data, size, true);
     {
