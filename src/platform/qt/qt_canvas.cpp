@@ -87,7 +87,8 @@ void QtCanvas::drawText(int x, int baselineY, std::string_view bytes, bool opaqu
 
     // Every character goes exactly where measuring put it: the glyphs of the font's own face
     // are drawn as one run at those positions, with no shaping that could add kerning or
-    // ligatures; characters the face lacks are drawn one by one in Qt's fallback font.
+    // ligatures. Characters the face lacks come from its Chinese fallback or, failing that, from
+    // Qt one at a time.
     chars_.resize(0);
     positions_.resize(0);
     long long pen = x;
