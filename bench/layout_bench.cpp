@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "html/document/inline_image.h"
 #include "html/document/section_list.h"
 #include "html/document/text_section.h"
 #include "platform/qt/gui_application.h"
@@ -119,6 +120,47 @@ BENCHMARK_CAPTURE(BM_LayOutParagraph, chinese_21, Text::Chinese)
     ->ArgsProduct({{21}, {256 << 10, 512 << 10, 1024 << 10, 2048 << 10}})
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
+
+// A picture of a fixed box, for floats.
+class BoxImage : public InlineImage {
+public:
+    BoxImage(int width, int height, TImageAlign align) {
+        BoxWidth = width;
+        BoxHeight = height;
+        ImageAlign = align;
+    }
+    std::unique_ptr<InlineImage> CloneFor(TSectionList&) const override {
+        return std::make_unique<BoxImage>(BoxWidth, BoxHeight, ImageAlign);
+    }
+    void LayOut(TSectionList&, Canvas&, const TFontObj&) override {}
+    void Draw(Canvas&, int, int, int, const TFontObj&) override {}
+    bool HitTest(int, int, int&, int&) const override { return false; }
+};
+
+// range(0) paragraphs, each opening or closing a list level and starting with a floating
+// picture: the records of floats and closed levels pile up, yet each paragraph must cost the same.
+void BM_LayOutFloatsAndLists(benchmark::State& state) {
+    const int paragraphs = static_cast<int>(state.range(0));
+    testing::FixedMetricsCanvas canvas;
+    TSectionList document;
+    const std::string words = generate(Text::English, 200);
+    TMyFont font;
+    int bytes = 0;
+    for (int i = 0; i < paragraphs; ++i) {
+        auto section = std::make_unique<TSection>(i % 3, AlignTextLeft, nullptr, font);
+        section->InsertImage(std::make_unique<BoxImage>(20 + i % 7, 30, i % 2 ? AlignLeft : AlignRight));
+        section->AppendText(words);
+        bytes += section->PosCount;
+        document.Add(std::move(section));
+    }
+    for (auto _ : state) {
+        int maxWidth = 0, counter = 0;
+        benchmark::DoNotOptimize(document.LayOut(canvas, 0, 300, maxWidth, counter));
+    }
+    report(state, bytes);
+    state.SetComplexityN(paragraphs);
+}
+BENCHMARK(BM_LayOutFloatsAndLists)->RangeMultiplier(2)->Range(2500, 20000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarnivel

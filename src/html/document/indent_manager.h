@@ -1,5 +1,8 @@
 #pragma once
 
+#include <climits>
+#include <cstddef>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -50,6 +53,31 @@ public:
     std::pair<int, int> ClearBelow() const;
     // 1 + the largest BottomY of the left records standing further in than the current level.
     int LevelFloatBottom() const;
+
+private:
+    // Layout asks at ever lower Y while records pile up (a float or a closed list per paragraph),
+    // so the queries keep, for Y at or below the lowest Y asked so far, only the records that
+    // still reach that far; questions about higher Y (painting) read every record. Bottoms of
+    // floats and closed levels are kept as running maxima. Records pushed onto the lists
+    // directly are taken in at the next query.
+    struct Side {
+        std::vector<size_t> live;  // records whose BottomY lies below liveFrom
+        size_t known = 0;          // records taken in
+        bool anyClosed = false;    // a float or closed level exists
+        int closedBottom = 0;      // the largest BottomY among them
+    };
+    void Sync() const;
+    void TakeIn(bool left, size_t index) const;
+    void Closed(bool left, const IndentRec& r) const;
+    int Limit(const std::vector<IndentRec>& list, Side& side, int y, bool left) const;
+
+    mutable Side left_;
+    mutable Side right_;
+    mutable int liveFrom_ = INT_MIN;
+    mutable std::vector<size_t> openLevels_;  // left records of open levels
+    // Floats and closed levels on the left: XOffset -> BottomY, keeping only the entries no
+    // other entry beats in both (BottomY falls as XOffset grows), for LevelFloatBottom.
+    mutable std::map<int, int> leftStairs_;
 };
 
 }  // namespace tarnivel

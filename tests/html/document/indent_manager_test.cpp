@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <random>
+
 #include <gtest/gtest.h>
 
 #include "html/document/indent_manager.h"
@@ -85,6 +88,89 @@ TEST_F(IndentManagerTest, PushedBlocksIndentLikeFloats) {
     EXPECT_EQ(indents.FloatsBottom(), 100);
     indents.Clear();
     EXPECT_EQ(indents.LeftLimitAt(0), 0);
+}
+
+
+// The answers read every record, as the definitions say.
+struct Reference {
+    const IndentManager& m;
+    int left(int y) const {
+        int best = 0;
+        bool any = false;
+        for (const IndentRec& r : m.LeftList)
+            if (r.TopY <= y && y < r.BottomY && (!any || r.XOffset > best)) best = r.XOffset, any = true;
+        return m.LeftX + best;
+    }
+    int right(int y) const {
+        int best = 0;
+        bool any = false;
+        for (const IndentRec& r : m.RightList)
+            if (r.TopY <= y && y < r.BottomY && (!any || r.XOffset < best)) best = r.XOffset, any = true;
+        return m.RightX + best;
+    }
+    static int closedBottom(const std::vector<IndentRec>& list, bool& any) {
+        int bottom = 0;
+        for (const IndentRec& r : list)
+            if (r.LevelID == 0) bottom = any ? std::max(bottom, r.BottomY) : r.BottomY, any = true;
+        return bottom;
+    }
+    std::pair<int, int> clearBelow() const {
+        bool l = false, r = false;
+        const int lb = closedBottom(m.LeftList, l), rb = closedBottom(m.RightList, r);
+        return {l ? lb + 1 : 0, r ? rb + 1 : 0};
+    }
+    int floatsBottom() const {
+        bool l = false, r = false;
+        const int lb = closedBottom(m.LeftList, l), rb = closedBottom(m.RightList, r);
+        return l && r ? std::max(lb, rb) : l ? lb : r ? rb : 0;
+    }
+    int levelFloatBottom() const {
+        int offset = 0;
+        for (const IndentRec& r : m.LeftList)
+            if (m.CurrentLevel > 0 && r.LevelID == m.CurrentLevel) offset = r.XOffset;
+        bool any = false;
+        int bottom = 0;
+        for (const IndentRec& r : m.LeftList)
+            if (r.XOffset > offset) bottom = any ? std::max(bottom, r.BottomY) : r.BottomY, any = true;
+        return any ? bottom + 1 : 1;
+    }
+};
+
+// Layout goes down the page adding levels, floats and blocks while painting asks about any Y;
+// every answer must be the one that reading all records gives.
+TEST_F(IndentManagerTest, AnswersMatchReadingEveryRecord) {
+    std::mt19937 random(7);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    const Reference reference{indents};
+    std::vector<FakeImage> images;
+    images.reserve(3000);
+    int y = 0;
+    for (int step = 0; step < 3000; ++step) {
+        y += pick(0, 20);
+        switch (pick(0, 5)) {
+            case 0: indents.SetLevel(y, pick(0, 4)); break;
+            case 1:
+            case 2:
+                images.emplace_back(pick(0, 120), pick(0, 200), pick(0, 1) ? AlignLeft : AlignRight, pick(0, 20));
+                indents.UpdateFloat(y, images.back());
+                break;
+            case 3: indents.PushIndent(y, pick(0, 100), pick(0, 1) ? 1 : 3, pick(0, 300)); break;
+            default: break;
+        }
+        SCOPED_TRACE(step);
+        const int asked = pick(0, 3) == 0 ? pick(0, y + 50) : y + pick(0, 5);
+        ASSERT_EQ(indents.LeftLimitAt(asked), reference.left(asked));
+        ASSERT_EQ(indents.RightLimitAt(asked), reference.right(asked));
+        ASSERT_EQ(indents.ClearBelow(), reference.clearBelow());
+        ASSERT_EQ(indents.FloatsBottom(), reference.floatsBottom());
+        ASSERT_EQ(indents.LevelFloatBottom(), reference.levelFloatBottom());
+        if (step == 1500) {
+            // A new layout starts from nothing.
+            indents.Clear();
+            indents.CurrentLevel = 0;
+            y = 0;
+        }
+    }
 }
 
 }  // namespace
