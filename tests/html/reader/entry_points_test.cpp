@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "html/reader/html_reader.h"
 #include "html/reader/reader_errors.h"
@@ -182,6 +183,30 @@ TEST_F(EntryPoints, TruncatedAndOddInputsEndCleanly) {
         EXPECT_EQ(raised, c.openComment) << c.name;
         EXPECT_EQ(sink.Pieces, c.pieces) << c.name;
     }
+}
+
+TEST(ParsesOnThreads, KeepTheirStateApart) {
+    // Each parse owns its reader state; interleaved parses would mix comments, pushed-back
+    // bytes and tokens if any of it were shared.
+    const std::string first = std::string(3000, 'a') + "<!-- x -->\r\n&amp;<B>b</B>";
+    const std::string second = std::string(3000, 'z') + "\n\r<I>&#65;</I><!DOCTYPE y>";
+    auto parseMany = [](const std::string& input, Pieces& last) {
+        for (int i = 0; i < 200; ++i) {
+            TTextSink sink;
+            TAnchorNames names;
+            ParseHtmlBuffer(sink, names, input.data(), input.size());
+            last = sink.Pieces;
+            if (last.size() != 1) return;
+        }
+    };
+    Pieces fromFirst;
+    Pieces fromSecond;
+    std::thread one(parseMany, std::cref(first), std::ref(fromFirst));
+    std::thread two(parseMany, std::cref(second), std::ref(fromSecond));
+    one.join();
+    two.join();
+    EXPECT_EQ(fromFirst, Pieces{std::string(3000, 'a') + " &b"});
+    EXPECT_EQ(fromSecond, Pieces{std::string(3000, 'z') + " A"});
 }
 
 struct TextCase {
