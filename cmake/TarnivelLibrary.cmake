@@ -21,10 +21,11 @@ function(tarnivel_test name dir)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
+  # The sanitizer options are built into every test so they hold however the test is started.
+  add_executable(${name} ${sources} ${CMAKE_CURRENT_SOURCE_DIR}/sanitizer_options.cpp)
   target_link_libraries(${name} PRIVATE ${ARGN} tarnivel_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE TARNIVEL_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp;ASAN_OPTIONS=detect_leaks=1"
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
     DISCOVERY_TIMEOUT 60)
 endfunction()
