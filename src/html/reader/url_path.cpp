@@ -23,10 +23,10 @@ std::string UrlToLocalPath(std::string_view url) {
     std::string path(url);
     if (path.find('/') == std::string::npos) return path;
 
-    if (std::size_t at = FindIgnoringCase(path, "file:///"); at != std::string::npos) {
-        path.erase(at, 8);
-    } else if (std::size_t at7 = FindIgnoringCase(path, "file://"); at7 != std::string::npos) {
-        path.erase(at7, 7);
+    // Only the scheme goes: the slash after "file://" starts an absolute POSIX path, which
+    // dropping it as well would turn into a relative one.
+    if (std::size_t at = FindIgnoringCase(path, "file://"); at != std::string::npos) {
+        path.erase(at, 7);
     }
     for (char& c : path) {
         if (c == '|') c = ':';

@@ -46,9 +46,10 @@ TEST(ParseColor, SameColourFromTagsWrittenThreeWays) {
 
 TEST(UrlToLocalPath, RemovesFileSchemeAndKeepsCase) {
     const std::pair<std::string, std::string> cases[] = {
-        {"file:///C|/Pages/Index.htm", "C:/Pages/Index.htm"},
+        {"file:///home/u/Index.htm", "/home/u/Index.htm"},
+        {"file:///C|/Pages/Index.htm", "/C:/Pages/Index.htm"},
         {"FILE://host/Dir/A.htm", "host/Dir/A.htm"},
-        {"see file:///x/y", "see x/y"},
+        {"see file:///x/y", "see /x/y"},
         {"Dir/Page.HTM", "Dir/Page.HTM"},
         {"C|Page.htm", "C|Page.htm"},
         {"Page.HTM", "Page.HTM"},
