@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "html/document/coordinate_limits.h"
 #include "html/document/process_error.h"
 #include "html/document/section_list.h"
 #include "html/document/text_section.h"
@@ -38,6 +39,8 @@ void TCell::ReportProcessError(const std::string& message) {
 }
 
 int TCell::LayOut(Canvas& canvas, int y, int width, int& maxWidth, int& counter) {
+    y = clampCoordinate(y);
+    width = clampCoordinate(width);
     Indents->Clear();
     Indents->Reset(0, width);
     Indents->FlowWidth = width;
@@ -50,7 +53,9 @@ int TCell::LayOut(Canvas& canvas, int y, int width, int& maxWidth, int& counter)
         const int counterBefore = counter;
         int sectionMax = 0;
         try {
-            height += Sections[i]->LayOut(canvas, y + height, *Indents, sectionMax, counter);
+            height = clampCoordinate(static_cast<long long>(height) +
+                                     Sections[i]->LayOut(canvas, clampCoordinate(static_cast<long long>(y) + height),
+                                                         *Indents, sectionMax, counter));
         } catch (const EProcessError& e) {
             // The section is dropped; the positions it may have taken are given back so that the
             // sections after it keep theirs.
@@ -78,29 +83,33 @@ void TCell::MeasureWidths(Canvas& canvas, int& minWidth, int& maxWidth) {
 }
 
 int TCell::Draw(Canvas& canvas, const Rect& clip, int paintWidth, int x, int y) {
+    x = clampCoordinate(x);
+    y = clampCoordinate(y);
     Indents->Reset(x, x + LayoutWidth);
     Indents->PaintWidth = paintWidth;
-    for (auto& section : Sections) y = section->Draw(canvas, clip, *Indents, x, y);
+    for (auto& section : Sections) y = clampCoordinate(section->Draw(canvas, clip, *Indents, x, y));
     return y;
 }
 
 TCell::SectionAtY TCell::FindSectionAtY(int y) const {
-    int top = DocTop;
+    long long top = DocTop;
     for (size_t i = 0; i < Sections.size(); ++i) {
-        const int bottom = top + Sections[i]->BlockHeight;
-        if (bottom > y) return {Sections[i].get(), top, static_cast<int>(i)};
+        const long long bottom = top + Sections[i]->BlockHeight;
+        if (bottom > y) return {Sections[i].get(), clampCoordinate(top), static_cast<int>(i)};
         top = bottom;
     }
     return {};
 }
 
 bool TCell::LinkAtPoint(Canvas& canvas, int x, int y, TUrlTarget& link, InlineControl*& control) {
+    x = clampCoordinate(x);
+    y = clampCoordinate(y);
     link.Clear();
     control = nullptr;
-    int top = DocTop;
+    long long top = DocTop;
     for (auto& section : Sections) {
         if (top <= y && y < top + section->PaintHeight &&
-            section->LinkAtPoint(canvas, x, y - top, link, control))
+            section->LinkAtPoint(canvas, x, static_cast<int>(y - top), link, control))
             return true;
         top += section->BlockHeight;
     }
@@ -108,6 +117,8 @@ bool TCell::LinkAtPoint(Canvas& canvas, int x, int y, TUrlTarget& link, InlineCo
 }
 
 int TCell::PositionAtPoint(Canvas& canvas, int x, int y, int& caretX, int& caretY, int& caretHeight, TCell*& cell) {
+    x = clampCoordinate(x);
+    y = clampCoordinate(y);
     const SectionAtY found = FindSectionAtY(y);
     if (!found.section) return -1;
     const int position = found.section->PositionAtPoint(canvas, x, y - found.top, caretX, caretY, caretHeight, cell);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "html/document/coordinate_limits.h"
 #include "html/document/inline_image.h"
 
 namespace tarnivel {
@@ -113,24 +114,26 @@ void IndentManager::SetLevel(int y, int level) {
 }
 
 void IndentManager::UpdateFloat(int y, InlineImage& image) {
-    const int d = image.BoxWidth + image.SideSpace;
-    const int h = image.BoxHeight;
+    const int d = clampCoordinate(static_cast<long long>(image.BoxWidth) + image.SideSpace);
+    const int h = clampCoordinate(image.BoxHeight);
     if (image.ImageAlign == AlignLeft) {
         image.FloatOffset = LeftLimitAt(y) - LeftX;
         LeftList.push_back({image.FloatOffset + d, y, y + h, 0});
     } else if (image.ImageAlign == AlignRight) {
         const int offset = RightLimitAt(y) - RightX - d;
-        image.FloatOffset = offset + RightX + image.SideSpace;
+        image.FloatOffset = clampCoordinate(static_cast<long long>(offset) + RightX + image.SideSpace);
         RightList.push_back({offset, y, y + h, 0});
     }
     Sync();
 }
 
 void IndentManager::PushIndent(int y, int width, int side, int height) {
+    width = clampCoordinate(width);
+    const int bottom = clampCoordinate(static_cast<long long>(y) + clampCoordinate(height));
     if (side == 1)
-        LeftList.push_back({LeftLimitAt(y) - LeftX + width, y, y + height, 0});
+        LeftList.push_back({LeftLimitAt(y) - LeftX + width, y, bottom, 0});
     else if (side == 3)
-        RightList.push_back({RightLimitAt(y) - RightX - width, y, y + height, 0});
+        RightList.push_back({RightLimitAt(y) - RightX - width, y, bottom, 0});
     Sync();
 }
 

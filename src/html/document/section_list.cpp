@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "html/document/coordinate_limits.h"
 #include "html/document/inline_control.h"
 #include "html/document/text_section.h"
 
@@ -95,19 +96,19 @@ int TSectionList::Draw(Canvas& canvas, const Rect& clip, int paintWidth, int x, 
 
 int TSectionList::GetSectionTop(int index) const {
     const int limit = std::min(index, Count() - 1);
-    int top = 0;
+    long long top = 0;
     for (int i = 0; i < limit; ++i) top += Sections[static_cast<size_t>(i)]->BlockHeight;
-    return top;
+    return clampCoordinate(top);
 }
 
 TSectionList::LineAtY TSectionList::FindLineAtY(int y) const {
     const SectionAtY found = FindSectionAtY(y);
     LineAtY result{found.section, found.top};
     if (const auto* text = dynamic_cast<const TSection*>(found.section)) {
-        int top = found.top;
+        long long top = found.top;
         for (const LineRec& line : text->LineList) {
             if (y < top + line.FullHeight()) {
-                result.top = top;
+                result.top = clampCoordinate(top);
                 break;
             }
             top += line.FullHeight();

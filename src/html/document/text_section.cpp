@@ -126,7 +126,7 @@ char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 
 
 int TSection::SearchFrom(int from, std::string_view pattern, bool matchCase) {
     if (pattern.empty() || PosCount == 0) return -1;
-    const int start = std::max(0, from - FirstPos);
+    const long long start = std::max(0LL, static_cast<long long>(from) - FirstPos);
     if (start >= PosCount) return -1;
     const std::string_view text(TextBytes);
     if (matchCase) {

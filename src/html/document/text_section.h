@@ -116,6 +116,9 @@ protected:
     int FitCount(Canvas& canvas, int start, int width, IndentManager* indents, int y,
                  std::vector<InlineImage*>* pendingFloats, int& floatHeight);
 
+    // Settles the size of every image, held within the coordinate bound.
+    void SizeImages(Canvas& canvas);
+
     InlineImage* ImageAtIndex(int index) const;
     InlineControl* ControlAtIndex(int index) const;
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "html/document/coordinate_limits.h"
 #include "html/document/indent_manager.h"
 #include "html/document/object_cursor.h"
 #include "html/document/section_list.h"
@@ -18,8 +19,9 @@ int TSection::Draw(Canvas& canvas, const Rect& clip, IndentManager& indents, int
     DocTop = y;
     const int bottom = y + BlockHeight;
     TSectionList* document = OwnerDocument;
-    const int scroll = document ? document->ScrollTop : 0;
-    if (y + PaintHeight - scroll < clip.top || y - scroll >= clip.bottom) return bottom;
+    const int scroll = document ? clampCoordinate(document->ScrollTop) : 0;
+    if (static_cast<long long>(y) + PaintHeight - scroll < clip.top || static_cast<long long>(y) - scroll >= clip.bottom)
+        return bottom;
     const bool printing = document && document->IsPrintCopy;
     int lineTop = y;
     for (size_t k = 0; k < LineList.size(); ++k) {
@@ -40,7 +42,7 @@ int TSection::Draw(Canvas& canvas, const Rect& clip, IndentManager& indents, int
 void TSection::DrawLine(Canvas& canvas, LineRec& line, int lineTop, const IndentManager& indents, int x,
                         bool printing) {
     const TSectionList* document = OwnerDocument;
-    const int scroll = document ? document->ScrollTop : 0;
+    const int scroll = document ? clampCoordinate(document->ScrollTop) : 0;
     const int textBottom = lineTop + line.GapAbove + line.LineHeight;
     const int baseline = textBottom - line.Descent;
     line.PaintedX = x + line.LineIndent;
@@ -67,18 +69,18 @@ void TSection::DrawLine(Canvas& canvas, LineRec& line, int lineTop, const Indent
                     image->Draw(canvas, penX, baseline, lineTop, *run);
                 }
             }
-            if (!image->IsFloating()) penX += image->BoxWidth;
+            if (!image->IsFloating()) penX = clampCoordinate(static_cast<long long>(penX) + image->BoxWidth);
             ++i;
             continue;
         }
         if (InlineControl* control = objects.ControlAt(i)) {
-            const int top =
-                textBottom - control->Height() - (control->SitsOnBaseline() ? line.Descent : 0) - scroll;
+            const int top = clampCoordinate(static_cast<long long>(textBottom) - clampCoordinate(control->Height()) -
+                                            (control->SitsOnBaseline() ? line.Descent : 0) - scroll);
             if (printing)
                 control->DrawForPrint(canvas, penX, top);
             else if (control->HasWindowControl())
                 control->PlaceWindow(penX, top);
-            penX += control->Width();
+            penX = clampCoordinate(static_cast<long long>(penX) + clampCoordinate(control->Width()));
             ++i;
             continue;
         }
@@ -110,7 +112,7 @@ void TSection::DrawLine(Canvas& canvas, LineRec& line, int lineTop, const Indent
         if (IsPreformatted()) canvas.pushClip({x, lineTop - scroll, x + indents.PaintWidth, textBottom - scroll});
         canvas.drawText(penX - overhang / 2, baseline - scroll + shift, chunk, selected, textColour);
         if (IsPreformatted()) canvas.restoreClip();
-        penX += canvas.textExtent(chunk) - overhang;
+        penX = clampCoordinate(static_cast<long long>(penX) + canvas.textExtent(chunk) - overhang);
         i = chunkEnd;
     }
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "html/document/coordinate_limits.h"
 #include "html/document/section_list.h"
 #include "html/document/text_section.h"
 #include "platform/code_page.h"
@@ -11,11 +12,15 @@ namespace {
 
 // The line whose full box holds y (relative to the section top) and its top; -1 when none.
 int lineAtY(const std::vector<LineRec>& lines, int y, int& top) {
-    top = 0;
+    long long bottom = 0;
     if (y < 0) return -1;
     for (size_t k = 0; k < lines.size(); ++k) {
-        if (y < top + lines[k].FullHeight()) return static_cast<int>(k);
-        top += lines[k].FullHeight();
+        const long long lineTop = bottom;
+        bottom += lines[k].FullHeight();
+        if (y < bottom) {
+            top = clampCoordinate(lineTop);
+            return static_cast<int>(k);
+        }
     }
     return -1;
 }
@@ -23,6 +28,8 @@ int lineAtY(const std::vector<LineRec>& lines, int y, int& top) {
 }  // namespace
 
 bool TSection::LinkAtPoint(Canvas& canvas, int x, int y, TUrlTarget& link, InlineControl*& control) {
+    x = clampCoordinate(x);
+    y = clampCoordinate(y);
     const int docY = DocTop + y;
     for (auto& image : InlineImages) {
         int offsetX = 0, offsetY = 0;
@@ -46,7 +53,8 @@ bool TSection::LinkAtPoint(Canvas& canvas, int x, int y, TUrlTarget& link, Inlin
     const LineRec& line = LineList[static_cast<size_t>(k)];
     if (x < line.PaintedX) return false;
     int ignored = 0;
-    const int n = FitCount(canvas, line.FirstChar, x - line.PaintedX, nullptr, 0, nullptr, ignored);
+    const int n = FitCount(canvas, line.FirstChar, clampCoordinate(static_cast<long long>(x) - line.PaintedX), nullptr, 0,
+                           nullptr, ignored);
     if (n >= line.LineLen) return false;
     const TFontObj* run = FontRuns.RunAtIndex(line.FirstChar + n);
     if (!run || run->RunLink.Url.empty()) return false;
@@ -56,6 +64,8 @@ bool TSection::LinkAtPoint(Canvas& canvas, int x, int y, TUrlTarget& link, Inlin
 
 int TSection::PositionAtPoint(Canvas& canvas, int x, int y, int& caretX, int& caretY, int& caretHeight,
                               TCell*& /*cell*/) {
+    x = clampCoordinate(x);
+    y = clampCoordinate(y);
     int top = 0;
     const int k = lineAtY(LineList, y, top);
     if (k < 0) return -1;
@@ -67,7 +77,8 @@ int TSection::PositionAtPoint(Canvas& canvas, int x, int y, int& caretX, int& ca
         caretX = line.PaintedX;
     } else {
         int ignored = 0;
-        n = std::min(FitCount(canvas, line.FirstChar, x - line.PaintedX, nullptr, 0, nullptr, ignored), line.LineLen);
+        const int room = clampCoordinate(static_cast<long long>(x) - line.PaintedX);
+        n = std::min(FitCount(canvas, line.FirstChar, room, nullptr, 0, nullptr, ignored), line.LineLen);
         const int width = StretchWidth(canvas, line.FirstChar, n, false);
         caretX = line.PaintedX + width;
         if (n < line.LineLen) {
@@ -75,7 +86,7 @@ int TSection::PositionAtPoint(Canvas& canvas, int x, int y, int& caretX, int& ca
             const int at = line.FirstChar + n;
             const int step = (startsDoubleByte(TextBytes, static_cast<size_t>(at)) && n + 1 < line.LineLen) ? 2 : 1;
             const int next = StretchWidth(canvas, at, step, false);
-            if (x - line.PaintedX > width + next / 2) {
+            if (room > static_cast<long long>(width) + next / 2) {
                 n += step;
                 caretX += next;
             }
@@ -89,10 +100,10 @@ bool TSection::PointOfPosition(Canvas& canvas, int position, int& x, int& y) {
     const int index = position - FirstPos;
     const int k = LineOfIndex(index);
     if (k < 0) return false;
-    int top = DocTop;
+    long long top = DocTop;
     for (int i = 0; i < k; ++i) top += LineList[static_cast<size_t>(i)].FullHeight();
     const LineRec& line = LineList[static_cast<size_t>(k)];
-    y = top;
+    y = clampCoordinate(top);
     x = line.LineIndent + StretchWidth(canvas, line.FirstChar, index - line.FirstChar, false);
     return true;
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "html/document/coordinate_limits.h"
 #include "html/document/indent_manager.h"
 #include "html/document/object_cursor.h"
 #include "html/document/section_list.h"
@@ -11,6 +12,9 @@ namespace tarnivel {
 namespace {
 
 int clampToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN / 2, INT_MAX / 2)); }
+
+int controlWidth(const InlineControl& c) { return clampCoordinate(c.Width()); }
+int controlHeight(const InlineControl& c) { return clampCoordinate(c.Height()); }
 
 }  // namespace
 
@@ -66,7 +70,7 @@ int TSection::FitCount(Canvas& canvas, int start, int width, IndentManager* inde
             continue;
         }
         if (InlineControl* control = objects.ControlAt(i)) {
-            used += control->Width();
+            used += controlWidth(*control);
             if (used > width) break;
             ++i;
             lineEmpty = false;
@@ -113,7 +117,7 @@ int TSection::StretchWidth(Canvas& canvas, int start, int count, bool dropTraili
             continue;
         }
         if (InlineControl* control = objects.ControlAt(i)) {
-            width += control->Width();
+            width += controlWidth(*control);
             ++i;
             continue;
         }
@@ -128,7 +132,7 @@ int TSection::StretchWidth(Canvas& canvas, int start, int count, bool dropTraili
                  (run ? run->Overhang : 0);
         i = chunkEnd;
     }
-    return clampToInt(width);
+    return clampCoordinate(width);
 }
 
 void TSection::CompleteLine(Canvas& canvas, LineBuilder& b, int start, int count) {
@@ -160,7 +164,7 @@ void TSection::CompleteLine(Canvas& canvas, LineBuilder& b, int start, int count
                 default: break;  // floats take no room in the line
             }
         } else if (const InlineControl* control = objects.ControlAt(i)) {
-            const int h = control->Height();
+            const int h = controlHeight(*control);
             line.GapAbove = std::max(line.GapAbove, control->SitsOnBaseline() ? h + line.Descent - line.LineHeight
                                                                                : h - line.LineHeight);
         }
@@ -170,18 +174,20 @@ void TSection::CompleteLine(Canvas& canvas, LineBuilder& b, int start, int count
     const int left = b.indents.LeftLimitAt(b.y);
     switch (TextAlign) {
         case AlignTextCentre: {
-            const int right = b.indents.RightLimitAt(b.y);
-            line.LineIndent = std::max(left, (left + right - StretchWidth(canvas, start, count, true)) / 2);
+            const long long right = b.indents.RightLimitAt(b.y);
+            line.LineIndent = clampCoordinate(
+                std::max<long long>(left, (left + right - StretchWidth(canvas, start, count, true)) / 2));
             break;
         }
         case AlignTextRight:
-            line.LineIndent = b.indents.RightLimitAt(b.y) - StretchWidth(canvas, start, count, true);
+            line.LineIndent = clampCoordinate(static_cast<long long>(b.indents.RightLimitAt(b.y)) -
+                                              StretchWidth(canvas, start, count, true));
             break;
         default: line.LineIndent = left; break;
     }
     const int full = line.FullHeight();
-    BlockHeight += full;
-    b.y += full;
+    BlockHeight = clampCoordinate(static_cast<long long>(BlockHeight) + full);
+    b.y = clampCoordinate(static_cast<long long>(b.y) + full);
     line.LineExtent = std::max(full, b.floatHeight);
     for (InlineImage* image : b.pending) {
         // Floats met after text on a line that ended before them belong to a later line.
@@ -192,7 +198,7 @@ void TSection::CompleteLine(Canvas& canvas, LineBuilder& b, int start, int count
                              [](const std::unique_ptr<InlineImage>& im, int i) { return im->TextIndex < i; }) -
             InlineImages.begin());
         if (number < floatTops_.size()) floatTops_[number] = b.y - DocTop;
-        line.LineExtent = std::max(line.LineExtent, full + image->BoxHeight);
+        line.LineExtent = std::max(line.LineExtent, clampCoordinate(static_cast<long long>(full) + image->BoxHeight));
     }
     b.pending.clear();
     LineList.push_back(line);
@@ -213,15 +219,11 @@ int TSection::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWidt
     LeftEdge = indents.LeftLimitAt(y);
     maxWidth = indents.FlowWidth;
     FontRuns.Measure(canvas);
-    for (auto& image : InlineImages) {
-        if (OwnerDocument) {
-            const TFontObj* run = FontRuns.RunAtIndex(image->TextIndex);
-            if (run) image->LayOut(*OwnerDocument, canvas, *run);
-        }
-        maxWidth = std::max(maxWidth, image->BoxWidth + IndentPx);
-    }
+    SizeImages(canvas);
+    for (auto& image : InlineImages) maxWidth = std::max(maxWidth, clampCoordinate(static_cast<long long>(image->BoxWidth) + IndentPx));
     for (InlineControl* control : InlineControls)
-        if (control->HasWindowControl()) maxWidth = std::max(maxWidth, control->Width() + IndentPx);
+        if (control->HasWindowControl())
+            maxWidth = std::max(maxWidth, clampCoordinate(static_cast<long long>(controlWidth(*control)) + IndentPx));
     floatTops_.assign(InlineImages.size(), 0);
 
     const std::string_view text(TextBytes);
@@ -237,7 +239,9 @@ int TSection::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWidt
     }
     int p = 0;
     while (p < PosCount) {
-        const int width = IsPreformatted() ? 32000 : indents.RightLimitAt(b.y) - indents.LeftLimitAt(b.y);
+        const int width = IsPreformatted() ? 32000
+                                           : clampCoordinate(static_cast<long long>(indents.RightLimitAt(b.y)) -
+                                                             indents.LeftLimitAt(b.y));
         b.floatHeight = 0;
         b.pending.clear();
         int n = std::max(1, FitCount(canvas, p, width, &indents, b.y, &b.pending, b.floatHeight));
@@ -272,18 +276,15 @@ void TSection::MeasureWidths(Canvas& canvas, int& minWidth, int& maxWidth) {
     minWidth = maxWidth = 0;
     if (PosCount == 0) return;
     FontRuns.Measure(canvas);
-    int floats = 0;
+    long long floats = 0;
+    SizeImages(canvas);
     for (auto& image : InlineImages) {
-        if (OwnerDocument) {
-            const TFontObj* run = FontRuns.RunAtIndex(image->TextIndex);
-            if (run) image->LayOut(*OwnerDocument, canvas, *run);
-        }
         if (image->IsFloating())
             floats += image->BoxWidth + image->SideSpace;
         else
             minWidth = std::max(minWidth, image->BoxWidth);
     }
-    maxWidth = floats + StretchWidth(canvas, 0, PosCount, false) + IndentPx;
+    maxWidth = clampCoordinate(floats + StretchWidth(canvas, 0, PosCount, false) + IndentPx);
     const std::string_view text(TextBytes);
     auto separates = [](char c) { return c == 0 || c == ImageMarker || c == ' '; };
     for (int i = 0; i < PosCount;) {
@@ -292,7 +293,19 @@ void TSection::MeasureWidths(Canvas& canvas, int& minWidth, int& maxWidth) {
         while (i < PosCount && !separates(text[static_cast<size_t>(i)])) ++i;
         if (i > start) minWidth = std::max(minWidth, StretchWidth(canvas, start, i - start, false));
     }
-    minWidth += floats + IndentPx;
+    minWidth = clampCoordinate(minWidth + floats + IndentPx);
+}
+
+void TSection::SizeImages(Canvas& canvas) {
+    for (auto& image : InlineImages) {
+        if (OwnerDocument) {
+            const TFontObj* run = FontRuns.RunAtIndex(image->TextIndex);
+            if (run) image->LayOut(*OwnerDocument, canvas, *run);
+        }
+        image->BoxWidth = clampCoordinate(image->BoxWidth);
+        image->BoxHeight = clampCoordinate(image->BoxHeight);
+        image->SideSpace = clampCoordinate(image->SideSpace);
+    }
 }
 
 }  // namespace tarnivel
