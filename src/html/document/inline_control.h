@@ -16,6 +16,8 @@ public:
     bool Shown = false;
 
     virtual bool HasWindowControl() const = 0;
+    // Settles the window's size for the canvas the document is laid out on.
+    virtual void SizeControl(Canvas& /*canvas*/) {}
     virtual int Width() const = 0;
     virtual int Height() const = 0;
     // Check boxes and radio buttons stand on the text baseline, other controls on the line bottom.

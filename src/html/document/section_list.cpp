@@ -76,6 +76,7 @@ void TSectionList::SetScrollTop(int y) {
 
 int TSectionList::LayOut(Canvas& canvas, int y, int width, int& maxWidth, int& counter) {
     AnimationTimerEnabled = false;
+    for (InlineControl* control : AllControls) control->SizeControl(canvas);
     const int height = TCell::LayOut(canvas, y, width, maxWidth, counter);
     AnimationTimerEnabled = !AnimatedImages.empty();
     return height;

@@ -31,10 +31,20 @@ int TSection::Draw(Canvas& canvas, const Rect& clip, IndentManager& indents, int
             document->PageLimitY = std::min(document->PageLimitY, lineTop);
             break;
         }
-        const int textBottom = lineTop + line.GapAbove + line.LineHeight;
-        if (k == 0) DrawMarker(canvas, LeftEdge + x, textBottom, line);
-        DrawLine(canvas, line, lineTop, indents, x, printing);
-        lineTop = textBottom + line.GapBelow;
+        const int textBottom = clampCoordinate(static_cast<long long>(lineTop) + line.GapAbove + line.LineHeight);
+        // Lines (with the floats they started) wholly outside the clip are only placed: a long
+        // paragraph costs a few lines of drawing, not all of them.
+        const long long shownTop = static_cast<long long>(lineTop) - scroll;
+        const bool visible = printing || (shownTop + std::max(line.FullHeight(), line.LineExtent) >= clip.top &&
+                                          shownTop < clip.bottom);
+        if (visible) {
+            if (k == 0) DrawMarker(canvas, LeftEdge + x, textBottom, line);
+            DrawLine(canvas, line, lineTop, indents, x, printing);
+        } else {
+            line.PaintedX = x + line.LineIndent;
+            line.PaintedY = textBottom - line.LineHeight;
+        }
+        lineTop = clampCoordinate(static_cast<long long>(textBottom) + line.GapBelow);
     }
     return bottom;
 }

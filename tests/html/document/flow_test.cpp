@@ -127,6 +127,21 @@ TEST_F(LayoutTest, PaintingDrawsSelectionOpaqueAndSkipsWhatIsOutsideTheClip) {
     EXPECT_EQ(canvas.texts[0].baselineY, 16 + 12 - 17);
 }
 
+TEST_F(LayoutTest, PaintingDrawsOnlyTheLinesInTheClipYetPlacesThemAll) {
+    TSection& section = text("aa bb cc dd ee ff gg hh");  // eight lines at 24 pixels
+    layOut(24);
+    document.SetScrollTop(40);
+    document.Draw(canvas, {0, 0, 600, 20}, 24, 5, 0);  // shows Y 40 to 60: lines 2 and 3
+    ASSERT_EQ(canvas.texts.size(), 2u);
+    EXPECT_EQ(canvas.texts[0].bytes, "cc ");
+    EXPECT_EQ(canvas.texts[1].bytes, "dd ");
+    // A line not drawn still answers hit tests where it was placed.
+    int caretX = 0, caretY = 0, caretHeight = 0;
+    TCell* cell = nullptr;
+    EXPECT_EQ(document.PositionAtPoint(canvas, 5 + 9, 7 * 16 + 3, caretX, caretY, caretHeight, cell), 22);
+    EXPECT_EQ(section.LineList[7].PaintedY, 7 * 16);
+}
+
 TEST_F(LayoutTest, ControlsArePlacedOnTheLineAndHiddenWhenScrolledAway) {
     FakeControl box(30, 20, false);
     FakeControl check(13, 13, true);
