@@ -162,5 +162,27 @@ void BM_LayOutFloatsAndLists(benchmark::State& state) {
 }
 BENCHMARK(BM_LayOutFloatsAndLists)->RangeMultiplier(2)->Range(2500, 20000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
+// 10000 short paragraphs alternating between nesting levels range(0) and range(0) - 1: however
+// deep the lists, each paragraph must cost the same.
+void BM_LayOutDeepLists(benchmark::State& state) {
+    const int depth = static_cast<int>(state.range(0));
+    testing::FixedMetricsCanvas canvas;
+    TSectionList document;
+    TMyFont font;
+    int bytes = 0;
+    for (int i = 0; i < 10000; ++i) {
+        auto section = std::make_unique<TSection>(depth - i % 2, AlignTextLeft, nullptr, font);
+        section->AppendText("item text");
+        bytes += section->PosCount;
+        document.Add(std::move(section));
+    }
+    for (auto _ : state) {
+        int maxWidth = 0, counter = 0;
+        benchmark::DoNotOptimize(document.LayOut(canvas, 0, 1 << 27, maxWidth, counter));
+    }
+    report(state, bytes);
+}
+BENCHMARK(BM_LayOutDeepLists)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace tarnivel

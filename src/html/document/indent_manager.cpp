@@ -44,11 +44,12 @@ void IndentManager::Closed(bool left, const IndentRec& r) const {
 void IndentManager::TakeIn(bool left, size_t index) const {
     const IndentRec& r = left ? LeftList[index] : RightList[index];
     Side& side = left ? left_ : right_;
-    if (r.BottomY > liveFrom_) side.live.push_back(index);
-    if (r.LevelID == 0)
-        Closed(left, r);
-    else if (left)
+    if (r.LevelID != 0 && left) {
         openLevels_.push_back(index);
+        return;
+    }
+    if (r.BottomY > liveFrom_) side.live.push_back(index);
+    if (r.LevelID == 0) Closed(left, r);
 }
 
 void IndentManager::Sync() const {
@@ -83,6 +84,15 @@ int IndentManager::Limit(const std::vector<IndentRec>& list, Side& side, int y, 
             }
         }
         for (size_t i : side.live) consider(list[i]);
+        if (left) {
+            for (auto it = openLevels_.rbegin(); it != openLevels_.rend(); ++it) {
+                const IndentRec& r = list[*it];
+                if (r.TopY <= y && y < r.BottomY) {
+                    consider(r);
+                    break;
+                }
+            }
+        }
     } else {
         for (const IndentRec& r : list) consider(r);
     }
@@ -101,14 +111,15 @@ void IndentManager::SetLevel(int y, int level) {
             Sync();
         }
     } else if (level < CurrentLevel && CurrentLevel > 0) {
-        std::erase_if(openLevels_, [&](size_t i) {
-            IndentRec& r = LeftList[i];
-            if (r.LevelID <= level) return false;
+        while (!openLevels_.empty() && LeftList[openLevels_.back()].LevelID > level) {
+            const size_t index = openLevels_.back();
+            openLevels_.pop_back();
+            IndentRec& r = LeftList[index];
             r.LevelID = 0;
             r.BottomY = y - 1;
+            if (r.BottomY > liveFrom_) left_.live.push_back(index);
             Closed(true, r);
-            return true;
-        });
+        }
     }
     CurrentLevel = level;
 }
@@ -164,8 +175,8 @@ int IndentManager::LevelFloatBottom() const {
         bottom = any ? std::max(bottom, b) : b;
         any = true;
     };
-    for (size_t i : openLevels_)
-        if (LeftList[i].XOffset > levelOffset) take(LeftList[i].BottomY);
+    for (auto it = openLevels_.rbegin(); it != openLevels_.rend() && LeftList[*it].XOffset > levelOffset; ++it)
+        take(LeftList[*it].BottomY);
     if (auto it = leftStairs_.upper_bound(levelOffset); it != leftStairs_.end()) take(it->second);
     return any ? bottom + 1 : 1;
 }

@@ -61,7 +61,7 @@ private:
     // floats and closed levels are kept as running maxima. Records pushed onto the lists
     // directly are taken in at the next query.
     struct Side {
-        std::vector<size_t> live;  // records whose BottomY lies below liveFrom
+        std::vector<size_t> live;  // floats and closed levels whose BottomY lies below liveFrom
         size_t known = 0;          // records taken in
         bool anyClosed = false;    // a float or closed level exists
         int closedBottom = 0;      // the largest BottomY among them
@@ -74,7 +74,9 @@ private:
     mutable Side left_;
     mutable Side right_;
     mutable int liveFrom_ = INT_MIN;
-    mutable std::vector<size_t> openLevels_;  // left records of open levels
+    // Left records of open levels, shallowest first. Each stands further in than the one before,
+    // so the deepest that covers a Y decides among them.
+    mutable std::vector<size_t> openLevels_;
     // Floats and closed levels on the left: XOffset -> BottomY, keeping only the entries no
     // other entry beats in both (BottomY falls as XOffset grows), for LevelFloatBottom.
     mutable std::map<int, int> leftStairs_;

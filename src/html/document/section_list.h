@@ -13,6 +13,7 @@
 
 namespace tarnivel {
 
+class ChildControlHost;
 class InlineControl;
 class SelTextCount;
 class TSection;
@@ -20,6 +21,9 @@ class TSection;
 class ThtmlForm;
 class TMapItem;
 class TGIFImage;
+
+using TFormSubmitHandler =
+    std::function<void(const std::string& action, const std::string& method, std::vector<std::string> results)>;
 
 // A parsed page: the outermost flow plus the state every section needs.
 class TSectionList : public TCell {
@@ -54,10 +58,14 @@ public:
     // The viewer's image events; what they are given is the image layer's business.
     std::function<void()> BitmapRequestHandler;
     std::function<void()> ImageRequestHandler;
-    std::function<void()> SubmitHandler;
+    // Set while the viewer handles form submissions: action, method and the name=value lines.
+    TFormSubmitHandler SubmitHandler;
     std::function<void()> ScriptHandler;
     // Where CollectSelection puts the copied text.
     Clipboard* ClipboardTarget = nullptr;
+    // The viewer's drawing surface, on which form controls make their windows; none without a
+    // viewer.
+    ChildControlHost* ControlHost = nullptr;
 
     // The collector of the copy or count in progress; sections add their text to it.
     SelTextCount* ActiveCollector = nullptr;

@@ -148,7 +148,7 @@ TEST_F(IndentManagerTest, AnswersMatchReadingEveryRecord) {
     for (int step = 0; step < 3000; ++step) {
         y += pick(0, 20);
         switch (pick(0, 5)) {
-            case 0: indents.SetLevel(y, pick(0, 4)); break;
+            case 0: indents.SetLevel(y, pick(0, 12)); break;
             case 1:
             case 2:
                 images.emplace_back(pick(0, 120), pick(0, 200), pick(0, 1) ? AlignLeft : AlignRight, pick(0, 20));
