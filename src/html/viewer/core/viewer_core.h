@@ -1,0 +1,228 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "html/document/section_list.h"
+#include "html/reader/anchor_names.h"
+#include "html/viewer/core/form_submissions.h"
+#include "html/viewer/core/scroll_arrangement.h"
+#include "html/viewer/core/viewer_history.h"
+#include "html/viewer/core/viewer_types.h"
+#include "platform/canvas.h"
+#include "platform/clipboard.h"
+#include "platform/colour.h"
+
+namespace tarnivel {
+
+struct TParseExtras;
+
+// The windowless heart of the HTML viewer: it owns one document for its whole life, loads files
+// and buffers into it, lays it out at the control's width, keeps the history of visited files,
+// and selects, copies and searches the text. The widget around it paints, scrolls and handles
+// the mouse; it learns what to do through the hooks below.
+class ViewerCore {
+public:
+    // `canvas` is what the document is measured with; `clipboard` receives copies. Both must
+    // outlive the core.
+    ViewerCore(Canvas& canvas, Clipboard& clipboard);
+    ~ViewerCore();
+    ViewerCore(const ViewerCore&) = delete;
+    ViewerCore& operator=(const ViewerCore&) = delete;
+
+    // ---- events ----
+    std::function<void(ViewerCore& sender, const std::string& src)> OnHotSpotCovered;
+    std::function<void(ViewerCore& sender, const std::string& src, bool& handled)> OnHotSpotClick;
+    std::function<void(ViewerCore& sender, std::string_view language, std::string_view script)> OnScript;
+    // `results` belongs to the handler for the length of the call.
+    std::function<void(ViewerCore& sender, const std::string& action, const std::string& method,
+                       std::vector<std::string>& results)>
+        OnFormSubmit;
+    std::function<void(ViewerCore& sender)> OnHistoryChange;
+    std::function<void(ViewerCore& sender, bool processingOn)> OnProcessing;
+
+    // ---- what the widget around the core supplies ----
+    // The view must be painted again.
+    std::function<void()> RepaintRequested;
+    // Show (true) or restore (false) the hourglass around long work.
+    std::function<void(bool)> WaitCursorShown;
+    // A submission waits: call DeliverPostedSubmissions once the current event is handled.
+    std::function<void()> SubmissionPosted;
+    // The shared image cache and the background picture; without them loads show no pictures.
+    std::function<void()> AgeImageCache;
+    std::function<void(int capacity)> SetImageCacheCapacity;
+    std::function<void(TSectionList& document)> FetchBackPicture;
+
+    // ---- loading ----
+    // `name` may end in "#" and an anchor to jump to.
+    void LoadHtmlFile(const std::string& name);
+    void LoadPlainTextFile(const std::string& name);
+    void LoadPictureFile(const std::string& name);
+    void LoadHtmlBuffer(const char* text, std::size_t length);
+    void ReloadFile();
+    void ClearDocument();
+
+    // ---- text operations ----
+    void SelectAllText();
+    void CopySelection();
+    int SelectionLength();
+    bool SearchText(const std::string& text, bool matchCase);
+    bool JumpToAnchor(const std::string& name);
+
+    // ---- what was loaded ----
+    const std::string& PageTitle() const { return pageTitle_; }
+    const std::string& LoadedFileName() const { return loadedFileName_; }
+    int LoadedFileType() const { return loadedFileType_; }
+    const std::string& BaseLocation() const { return baseLocation_; }
+    // Takes effect only while no base is known.
+    void SetBaseLocation(const std::string& base);
+    const std::string& BaseFrameTarget() const { return baseFrameTarget_; }
+    const TAnchorNames& AnchorNames() const { return anchorNames_; }
+    TSectionList& Document() { return document_; }
+    const TSectionList& Document() const { return document_; }
+    bool Busy() const { return busy_; }
+
+    // ---- caret, selection anchor and hover, shared with the widget ----
+    int CaretPosition() const { return caretPosition_; }
+    void SetCaretPosition(int position) { caretPosition_ = position; }
+    int SelectionAnchor() const { return selectionAnchor_; }
+    void SetSelectionAnchor(int position) { selectionAnchor_ = position; }
+    const std::string& HoverUrl() const { return hoverUrl_; }
+    const std::string& HoverTarget() const { return hoverTarget_; }
+    // Raises OnHotSpotCovered when the URL changes (an empty one when leaving a link).
+    void SetHoverLink(const std::string& url, const std::string& target);
+
+    // ---- history ----
+    int HistoryMaxCount() const { return history_.MaxCount(); }
+    void SetHistoryMaxCount(int count);
+    int HistoryPosition() const { return history_.Position(); }
+    void SetHistoryPosition(int index);
+    const std::vector<std::string>& HistoryFiles() const { return history_.Files(); }
+    const std::vector<std::string>& HistoryTitles() const { return history_.Titles(); }
+
+    // ---- the view ----
+    // Section at the top of the view in the high 16 bits, pixel offset into it in the low 16.
+    int DocumentPosition() const;
+    void SetDocumentPosition(int position);
+    int VerticalOffset() const { return document_.ScrollTop; }
+    void SetVerticalOffset(int y);
+    int HorizontalOffset() const { return horizontalOffset_; }
+    void SetHorizontalOffset(int x);
+    int DocumentHeight() const { return documentHeight_; }
+    int WidestLine() const { return widestLine_; }
+    bool LayingOut() const { return layingOut_; }
+    const ScrollArrangement& Arrangement() const { return arrangement_; }
+    // Lays the document out at the width the frame gives and arranges the bars.
+    void LayOutDocument();
+
+    // ---- the control's frame ----
+    int Width() const { return frame_.Width; }
+    int Height() const { return frame_.Height; }
+    // A change of width lays the document out again, keeping the position.
+    void SetBounds(int width, int height);
+    TScrollStyle ScrollBars() const { return frame_.ScrollBars; }
+    void SetScrollBars(TScrollStyle bars);
+    THTMLBorderStyle BorderStyle() const { return frame_.BorderStyle; }
+    void SetBorderStyle(THTMLBorderStyle style);
+
+    // ---- settings ----
+    bool ViewImages() const { return document_.ImagesShown; }
+    void SetViewImages(bool show);
+    TColor DefBackground() const { return defBackground_; }
+    void SetDefBackground(TColor colour);
+    TColor DefFontColor() const { return defFontColor_; }
+    void SetDefFontColor(TColor colour);
+    TColor DefHotSpotColor() const { return defHotSpotColor_; }
+    void SetDefHotSpotColor(TColor colour);
+    int DefFontSize() const { return document_.BaseSize; }
+    void SetDefFontSize(int size);
+    const std::string& DefFontName() const { return defFontName_; }
+    void SetDefFontName(const std::string& name);
+    const std::string& DefPreFontName() const { return defPreFontName_; }
+    void SetDefPreFontName(const std::string& name);
+    int CharSet() const { return document_.CharSet; }
+    void SetCharSet(int charSet);
+    int ImageCacheCount() const { return imageCacheCount_; }
+    void SetImageCacheCount(int count);
+    bool NoSelect() const { return noSelect_; }
+    void SetNoSelect(bool noSelect);
+
+    static constexpr int MinFontSize = 6;
+    static constexpr int MaxImageCacheCount = 20;
+
+    // Centimetres, for printing.
+    double PrintMarginLeft = 2.0;
+    double PrintMarginRight = 2.0;
+    double PrintMarginTop = 2.0;
+    double PrintMarginBottom = 2.0;
+
+    // ---- form submissions ----
+    // Called by the document's forms: keeps a copy to deliver after the current event.
+    void SubmitForm(const std::string& action, const std::string& method, std::vector<std::string> results);
+    // Raises OnFormSubmit for every waiting submission, oldest first.
+    void DeliverPostedSubmissions();
+
+private:
+    class BusyScope;
+    class WaitCursorScope;
+
+    void LoadFile(const std::string& name, TViewerFileType type);
+    void CoreLoad(const std::string& name, int type);
+    // Empties the document and prepares it for new content.
+    void StartContent();
+    // Reads the reader's page values, fetches the background and lays out.
+    void FinishContent(const TParseExtras& extras);
+    void Parse(int type, const std::string& fileName, TParseExtras& extras);
+    TParseExtras NewExtras();
+    HistoryState CurrentState() const;
+    void RecordHistory(const HistoryState& previous);
+    void SetBusy(bool busy);
+    void Repaint();
+    void RaiseHistoryChange();
+    // Sets the vertical position, clamped to the document, whether it changed or not.
+    void ScrollTo(int y);
+    int MaxVerticalOffset() const;
+    // Applies the default fonts anew and lays out again, keeping the position.
+    void ApplyFontChange();
+    void ApplyDocumentDefaults();
+    void FetchBackground();
+
+    Canvas& canvas_;
+    Clipboard& clipboard_;
+    TSectionList document_;
+    TAnchorNames anchorNames_;
+    ViewerHistory history_;
+    PendingSubmissions pendingSubmissions_;
+
+    ViewerFrame frame_;
+    ScrollArrangement arrangement_;
+    int documentHeight_ = 0;
+    int widestLine_ = 0;
+    int laidOutWidth_ = -1;
+    int horizontalOffset_ = 0;
+    bool layingOut_ = false;
+
+    std::string pageTitle_;
+    std::string loadedFileName_;
+    int loadedFileType_ = HTMLType;
+    std::string baseLocation_;
+    std::string baseFrameTarget_;
+    std::string hoverUrl_;
+    std::string hoverTarget_;
+    int caretPosition_ = 0;
+    int selectionAnchor_ = -1;
+    bool busy_ = false;
+
+    TColor defBackground_ = clBtnFace;
+    TColor defFontColor_ = clBtnText;
+    TColor defHotSpotColor_ = rgb(0, 0, 255);
+    std::string defFontName_ = "Times New Roman";
+    std::string defPreFontName_ = "Courier New";
+    int imageCacheCount_ = 5;
+    bool noSelect_ = false;
+};
+
+}  // namespace tarnivel

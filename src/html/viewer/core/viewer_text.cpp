@@ -1,0 +1,48 @@
+#include <string_view>
+
+#include "html/viewer/core/load_name.h"
+#include "html/viewer/core/viewer_core.h"
+
+namespace tarnivel {
+namespace {
+
+// A match this close to the view's bottom, or below, is brought to the middle of the view.
+constexpr int BottomSlack = 20;
+
+}  // namespace
+
+void ViewerCore::SelectAllText() {
+    if (document_.Count() == 0 || noSelect_) return;
+    document_.SelFrom = 0;
+    document_.SelTo = document_.TextLength();
+    Repaint();
+}
+
+void ViewerCore::CopySelection() {
+    document_.ClipboardTarget = &clipboard_;
+    document_.CollectSelection();
+}
+
+int ViewerCore::SelectionLength() { return document_.SelectionSize(); }
+
+bool ViewerCore::SearchText(const std::string& text, bool matchCase) {
+    if (text.empty()) return false;
+    const std::string_view pattern = std::string_view(text).substr(0, MaxShortText);
+    const int found = document_.SearchFrom(caretPosition_, pattern, matchCase);
+    if (found < 0) return false;
+    const int end = found + static_cast<int>(pattern.size());
+    document_.SelFrom = found;
+    document_.SelTo = end;
+    caretPosition_ = end;
+    int x = 0;
+    int lineTop = 0;
+    if (document_.PointOfPosition(canvas_, found, x, lineTop)) {
+        const int top = document_.ScrollTop;
+        const int panelHeight = arrangement_.PanelHeight;
+        if (lineTop < top || lineTop > top + panelHeight - BottomSlack) ScrollTo(lineTop - panelHeight / 2);
+    }
+    Repaint();
+    return true;
+}
+
+}  // namespace tarnivel
