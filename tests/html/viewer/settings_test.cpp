@@ -1,0 +1,137 @@
+#include "viewer_fixture.h"
+
+namespace tarnivel::testing {
+namespace {
+
+TEST_F(ViewerTest, DefaultsAtCreation) {
+    EXPECT_FALSE(viewer.ViewImages());
+    EXPECT_EQ(viewer.DefBackground(), clBtnFace);
+    EXPECT_EQ(viewer.DefFontColor(), clBtnText);
+    EXPECT_EQ(viewer.DefHotSpotColor(), rgb(0, 0, 255));
+    EXPECT_EQ(viewer.DefFontSize(), 12);
+    EXPECT_EQ(viewer.DefFontName(), "Times New Roman");
+    EXPECT_EQ(viewer.DefPreFontName(), "Courier New");
+    EXPECT_EQ(viewer.CharSet(), DEFAULT_CHARSET);
+    EXPECT_EQ(viewer.HistoryMaxCount(), 0);
+    EXPECT_EQ(viewer.ImageCacheCount(), 5);
+    EXPECT_FALSE(viewer.NoSelect());
+    EXPECT_EQ(viewer.ScrollBars(), TScrollStyle::ssBoth);
+    EXPECT_EQ(viewer.BorderStyle(), THTMLBorderStyle::htFocused);
+    EXPECT_EQ(viewer.Width(), 150);
+    EXPECT_EQ(viewer.Height(), 150);
+    EXPECT_EQ(viewer.Document().BackColor, clBtnFace);
+}
+
+TEST_F(ViewerTest, SizesAreHeldToTheirLimits) {
+    struct Case {
+        int given, fontSize, cacheCount;
+    };
+    const Case cases[] = {{3, 6, 3}, {-5, 6, 0}, {6, 6, 6}, {50, 50, 20}, {14, 14, 14}};
+    std::vector<int> capacities;
+    viewer.SetImageCacheCapacity = [&](int n) { capacities.push_back(n); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        viewer.SetDefFontSize(c.given);
+        viewer.SetImageCacheCount(c.given);
+        EXPECT_EQ(viewer.DefFontSize(), c.fontSize);
+        EXPECT_EQ(viewer.Document().BaseSize, c.fontSize);
+        EXPECT_EQ(viewer.ImageCacheCount(), c.cacheCount);
+    }
+    EXPECT_EQ(capacities, (std::vector<int>{3, 0, 6, 20, 14}));
+}
+
+TEST_F(ViewerTest, FontSettingsReachTheLaidOutDocument) {
+    viewer.LoadHtmlFile(write("f.htm", longPage(40)));
+    viewer.SetVerticalOffset(160);
+    const int position = viewer.DocumentPosition();
+    processing.clear();
+
+    viewer.SetDefFontName("times new roman");  // the same name in another case changes nothing
+    EXPECT_TRUE(processing.empty());
+
+    const std::string longName(40, 'F');
+    viewer.SetDefFontName(longName);
+    EXPECT_EQ(viewer.DefFontName(), longName);
+    EXPECT_EQ(viewer.Document().DefaultFace, longName.substr(0, 33));
+    EXPECT_EQ(processing, (std::vector<bool>{true, false}));
+    EXPECT_EQ(viewer.DocumentPosition(), position);
+
+    canvas.texts.clear();
+    viewer.SetDefFontColor(rgb(1, 2, 3));
+    const auto* text = dynamic_cast<const TSection*>(viewer.Document().Sections.front().get());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->FontRuns[0].RunFont().face, longName.substr(0, 33));
+    EXPECT_EQ(text->FontRuns[0].RunFont().color & 0xFFFFFF, rgb(1, 2, 3));
+}
+
+TEST_F(ViewerTest, ViewImagesToggleIsIgnoredWhenUnchangedOrBusy) {
+    int fetches = 0;
+    viewer.FetchBackPicture = [&](TSectionList&) { ++fetches; };
+    viewer.LoadHtmlFile(write("i.htm", longPage(10)));
+    processing.clear();
+    viewer.SetViewImages(false);
+    EXPECT_TRUE(processing.empty());
+    viewer.SetViewImages(true);
+    EXPECT_TRUE(viewer.Document().ImagesShown);
+    EXPECT_EQ(processing, (std::vector<bool>{true, false}));
+    EXPECT_EQ(fetches, 1);
+
+    viewer.OnProcessing = [&](ViewerCore& sender, bool on) {
+        if (on) sender.SetViewImages(false);
+    };
+    viewer.ReloadFile();
+    EXPECT_TRUE(viewer.ViewImages());
+}
+
+TEST_F(ViewerTest, DocumentPositionRoundTrips) {
+    viewer.LoadHtmlFile(write("d.htm", longPage(60)));
+    EXPECT_EQ(viewer.DocumentPosition(), 0);
+    viewer.SetVerticalOffset(333);
+    const int position = viewer.DocumentPosition();
+    const auto found = viewer.Document().FindSectionAtY(333);
+    EXPECT_EQ(position >> 16, found.index);
+    EXPECT_EQ(position & 0xFFFF, 333 - found.top);
+
+    viewer.SetVerticalOffset(0);
+    viewer.SetDocumentPosition(position);
+    EXPECT_EQ(viewer.VerticalOffset(), 333);
+    viewer.SetDocumentPosition(viewer.Document().Count() << 16);  // no such section
+    EXPECT_EQ(viewer.VerticalOffset(), 333);
+}
+
+TEST_F(ViewerTest, VerticalPositionStaysWithinTheDocument) {
+    viewer.LoadHtmlFile(write("v.htm", longPage(60)));
+    const int bottom = viewer.DocumentHeight() - viewer.Arrangement().PanelHeight;
+    ASSERT_GT(bottom, 0);
+    for (auto [given, expected] : {std::pair{-50, 0}, {bottom + 999, bottom}, {40, 40}}) {
+        viewer.SetVerticalOffset(given);
+        EXPECT_EQ(viewer.VerticalOffset(), expected);
+        EXPECT_EQ(viewer.Document().ScrollTop, expected);
+    }
+}
+
+TEST_F(ViewerTest, WidthDecidesTheLayoutWidth) {
+    viewer.LoadHtmlFile(write("w.htm", "<p>aaa bbb ccc ddd</p>"));
+    struct Case {
+        TScrollStyle bars;
+        int width;
+        int lines;  // lines of the paragraph at width - margins (- bar)
+    };
+    // 8 px a byte: "aaa bbb" is 56 px, "aaa bbb ccc ddd" 120 px.
+    const Case cases[] = {
+        {TScrollStyle::ssBoth, 57, 4},   {TScrollStyle::ssNone, 57, 4},  {TScrollStyle::ssBoth, 92, 2},
+        {TScrollStyle::ssNone, 92, 2},   {TScrollStyle::ssBoth, 140, 2}, {TScrollStyle::ssHorizontal, 140, 1},
+        {TScrollStyle::ssVertical, 156, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        viewer.SetScrollBars(c.bars);
+        viewer.SetBounds(c.width, 150);
+        const auto* text = dynamic_cast<const TSection*>(viewer.Document().Sections.front().get());
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(static_cast<int>(text->LineList.size()), c.lines);
+    }
+}
+
+}  // namespace
+}  // namespace tarnivel::testing

@@ -1,0 +1,113 @@
+#include "viewer_fixture.h"
+
+namespace tarnivel::testing {
+namespace {
+
+TEST_F(ViewerTest, ConversionViewerCopiesOneWordPerLine) {
+    viewer.SetBounds(57, 49);
+    viewer.LoadHtmlFile(write("words.htm", "<p>alpha be gamma</p>"));
+    viewer.SelectAllText();
+    viewer.CopySelection();
+    EXPECT_EQ(clipboard.text().find("alpha\r\nbe\r\ngamma"), 0u) << clipboard.text();
+    EXPECT_EQ(viewer.SelectionLength(), static_cast<int>(clipboard.text().size()));
+}
+
+TEST_F(ViewerTest, CopyNeedsASelection) {
+    viewer.LoadHtmlFile(write("p.htm", "<p>some text</p>"));
+    clipboard.setText("before");
+    clipboard.writes = 0;
+    struct Case {
+        int from, to;
+    };
+    for (const Case c : {Case{0, 0}, Case{4, 2}, Case{-1, -1}}) {
+        viewer.Document().SelFrom = c.from;
+        viewer.Document().SelTo = c.to;
+        viewer.CopySelection();
+        EXPECT_EQ(viewer.SelectionLength(), 0);
+    }
+    EXPECT_EQ(clipboard.text(), "before");
+    EXPECT_EQ(clipboard.writes, 0);
+
+    viewer.Document().SelFrom = 5;
+    viewer.Document().SelTo = 9;
+    viewer.CopySelection();
+    EXPECT_EQ(clipboard.text(), "text");
+    EXPECT_EQ(viewer.SelectionLength(), 4);
+}
+
+TEST_F(ViewerTest, SelectAllCoversTheWholeTextUnlessSelectionIsOff) {
+    viewer.SelectAllText();
+    EXPECT_EQ(viewer.Document().SelTo, 0) << "an empty document selects nothing";
+    viewer.LoadHtmlFile(write("p.htm", "<p>one</p><p>two three</p>"));
+    viewer.SelectAllText();
+    EXPECT_EQ(viewer.Document().SelFrom, 0);
+    EXPECT_EQ(viewer.Document().SelTo, viewer.Document().TextLength());
+    EXPECT_GT(viewer.Document().TextLength(), 0);
+
+    viewer.SetNoSelect(true);
+    EXPECT_EQ(viewer.Document().SelFrom, -1);
+    EXPECT_EQ(viewer.Document().SelTo, -1);
+    viewer.SelectAllText();
+    EXPECT_EQ(viewer.SelectionLength(), 0);
+}
+
+TEST_F(ViewerTest, RepeatedSearchWalksEveryMatchThenFails) {
+    viewer.LoadHtmlFile(write("s.htm", "<p>Cat cat</p><p>concat CAT</p>"));
+    struct Case {
+        bool matchCase;
+        std::vector<std::string> found;  // the selected bytes, in order
+    };
+    const Case cases[] = {
+        {false, {"Cat", "cat", "cat", "CAT"}},
+        {true, {"cat", "cat"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.matchCase);
+        viewer.SetCaretPosition(0);
+        std::vector<std::string> found;
+        while (viewer.SearchText("cat", c.matchCase)) {
+            found.push_back(SelectedText(viewer.Document()));
+            EXPECT_EQ(viewer.CaretPosition(), viewer.Document().SelTo);
+            ASSERT_LT(found.size(), 10u);
+        }
+        EXPECT_EQ(found, c.found);
+        // A failed search leaves the last match selected.
+        EXPECT_EQ(SelectedText(viewer.Document()), c.found.back());
+    }
+    EXPECT_FALSE(viewer.SearchText("", false));
+}
+
+TEST_F(ViewerTest, SearchBringsAMatchBelowTheViewToItsMiddle) {
+    viewer.LoadHtmlFile(write("long.htm", longPage(80)));
+    const int panel = viewer.Arrangement().PanelHeight;
+    ASSERT_TRUE(viewer.SearchText("p3", true));
+    EXPECT_EQ(viewer.VerticalOffset(), 0) << "a match in view does not scroll";
+    ASSERT_TRUE(viewer.SearchText("p70", true));
+    int x = 0, lineTop = 0;
+    ASSERT_TRUE(viewer.Document().PointOfPosition(canvas, viewer.Document().SelFrom, x, lineTop));
+    EXPECT_EQ(viewer.VerticalOffset(), lineTop - panel / 2);
+}
+
+TEST_F(ViewerTest, SubmissionsWaitUntilDelivered) {
+    std::vector<std::string> seen;
+    int posted = 0;
+    viewer.SubmissionPosted = [&] { ++posted; };
+    viewer.SubmitForm("/ignored", "GET", {"a=1"});
+    EXPECT_EQ(posted, 0) << "nothing is kept without a handler";
+
+    viewer.OnFormSubmit = [&](ViewerCore&, const std::string& action, const std::string& method,
+                              std::vector<std::string>& results) {
+        seen.push_back(action + " " + method + " " + (results.empty() ? "" : results.front()));
+    };
+    viewer.SubmitForm("/first", "GET", {"a=1"});
+    viewer.SubmitForm("/second", "POST", {"b=2"});
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(posted, 2);
+    viewer.DeliverPostedSubmissions();
+    EXPECT_EQ(seen, (std::vector<std::string>{"/first GET a=1", "/second POST b=2"}));
+    viewer.DeliverPostedSubmissions();
+    EXPECT_EQ(seen.size(), 2u);
+}
+
+}  // namespace
+}  // namespace tarnivel::testing
