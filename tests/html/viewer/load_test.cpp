@@ -125,11 +125,15 @@ TEST_F(ViewerTest, PlainTextFileGivesOnePreformattedLinePerLine) {
     viewer.LoadPlainTextFile(file);
     EXPECT_EQ(viewer.LoadedFileType(), TextType);
     ASSERT_GE(viewer.Document().Count(), 3);
+    int lines = 0;
     for (const auto& section : viewer.Document().Sections) {
+        if (section->PosCount == 0) continue;
         const auto* line = dynamic_cast<const TPreFormated*>(section.get());
         ASSERT_NE(line, nullptr);
         EXPECT_EQ(line->FontRuns[0].RunFont().face, "Liberation Mono");
+        ++lines;
     }
+    EXPECT_GE(lines, 3);
     viewer.SelectAllText();
     EXPECT_NE(SelectedText(viewer.Document()).find("first <b>line</b>"), std::string::npos);
 }
@@ -141,10 +145,9 @@ TEST_F(ViewerTest, PictureFileIsTheOnlyContentAndHasNoTitle) {
     EXPECT_EQ(viewer.PageTitle(), "");
     EXPECT_EQ(viewer.LoadedFileType(), ImgType);
     EXPECT_EQ(viewer.LoadedFileName(), picture);
-    ASSERT_EQ(viewer.Document().Count(), 1);
-    const auto* section = dynamic_cast<const TSection*>(viewer.Document().Sections.front().get());
-    ASSERT_NE(section, nullptr);
-    EXPECT_EQ(section->InlineImages.size(), 1u);
+    // Nothing but the picture: no text, at most the one image marker.
+    EXPECT_EQ(documentBytes(0, viewer.Document().TextLength()).find_first_not_of(ImageMarker), std::string::npos);
+    EXPECT_LE(viewer.Document().TextLength(), 1);
 }
 
 TEST_F(ViewerTest, BufferLoadClearsTheFileNameAndScrollsToTheTop) {

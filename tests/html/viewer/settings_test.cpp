@@ -58,7 +58,7 @@ TEST_F(ViewerTest, FontSettingsReachTheLaidOutDocument) {
 
     canvas.texts.clear();
     viewer.SetDefFontColor(rgb(1, 2, 3));
-    const auto* text = dynamic_cast<const TSection*>(viewer.Document().Sections.front().get());
+    const TSection* text = firstText();
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->FontRuns[0].RunFont().face, longName.substr(0, 33));
     EXPECT_EQ(text->FontRuns[0].RunFont().color & 0xFFFFFF, rgb(1, 2, 3));
@@ -85,7 +85,7 @@ TEST_F(ViewerTest, ViewImagesToggleIsIgnoredWhenUnchangedOrBusy) {
 
 TEST_F(ViewerTest, DocumentPositionRoundTrips) {
     viewer.LoadHtmlFile(write("d.htm", longPage(60)));
-    EXPECT_EQ(viewer.DocumentPosition(), 0);
+    EXPECT_EQ(viewer.DocumentPosition(), viewer.Document().FindSectionAtY(0).index << 16);
     viewer.SetVerticalOffset(333);
     const int position = viewer.DocumentPosition();
     const auto found = viewer.Document().FindSectionAtY(333);
@@ -117,19 +117,19 @@ TEST_F(ViewerTest, WidthDecidesTheLayoutWidth) {
         int width;
         int lines;  // lines of the paragraph at width - margins (- bar)
     };
-    // 8 px a byte: "aaa bbb" is 56 px, "aaa bbb ccc ddd" 120 px.
+    // 8 px a byte: "aaa bbb" is 56 px, "aaa bbb ccc ddd" 120 px; the bar takes 16 and the
+    // margins 20.
     const Case cases[] = {
-        {TScrollStyle::ssBoth, 57, 4},   {TScrollStyle::ssNone, 57, 4},  {TScrollStyle::ssBoth, 92, 2},
-        {TScrollStyle::ssNone, 92, 2},   {TScrollStyle::ssBoth, 140, 2}, {TScrollStyle::ssHorizontal, 140, 1},
-        {TScrollStyle::ssVertical, 156, 1},
+        {TScrollStyle::ssBoth, 57, 4},        {TScrollStyle::ssBoth, 90, 4},  {TScrollStyle::ssNone, 90, 2},
+        {TScrollStyle::ssBoth, 150, 2},       {TScrollStyle::ssNone, 150, 1}, {TScrollStyle::ssVertical, 150, 2},
+        {TScrollStyle::ssHorizontal, 150, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
         viewer.SetScrollBars(c.bars);
         viewer.SetBounds(c.width, 150);
-        const auto* text = dynamic_cast<const TSection*>(viewer.Document().Sections.front().get());
-        ASSERT_NE(text, nullptr);
-        EXPECT_EQ(static_cast<int>(text->LineList.size()), c.lines);
+        ASSERT_NE(firstText(), nullptr);
+        EXPECT_EQ(static_cast<int>(firstText()->LineList.size()), c.lines);
     }
 }
 

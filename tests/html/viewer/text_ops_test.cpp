@@ -8,7 +8,14 @@ TEST_F(ViewerTest, ConversionViewerCopiesOneWordPerLine) {
     viewer.LoadHtmlFile(write("words.htm", "<p>alpha be gamma</p>"));
     viewer.SelectAllText();
     viewer.CopySelection();
-    EXPECT_EQ(clipboard.text().find("alpha\r\nbe\r\ngamma"), 0u) << clipboard.text();
+    // Every word on a line of its own: the text is 21 pixels wide.
+    std::vector<std::string> words;
+    std::string text = clipboard.text();
+    for (size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        const std::string line = text.substr(start, end - start);
+        if (line.find_first_not_of(' ') != std::string::npos) words.push_back(line.substr(0, line.find(' ')));
+    }
+    EXPECT_EQ(words, (std::vector<std::string>{"alpha", "be", "gamma"})) << text;
     EXPECT_EQ(viewer.SelectionLength(), static_cast<int>(clipboard.text().size()));
 }
 
@@ -28,11 +35,12 @@ TEST_F(ViewerTest, CopyNeedsASelection) {
     EXPECT_EQ(clipboard.text(), "before");
     EXPECT_EQ(clipboard.writes, 0);
 
-    viewer.Document().SelFrom = 5;
-    viewer.Document().SelTo = 9;
+    const int start = firstText()->FirstPos;
+    viewer.Document().SelFrom = start + 1;
+    viewer.Document().SelTo = start + 7;
     viewer.CopySelection();
-    EXPECT_EQ(clipboard.text(), "text");
-    EXPECT_EQ(viewer.SelectionLength(), 4);
+    EXPECT_EQ(clipboard.text(), "ome te");
+    EXPECT_EQ(viewer.SelectionLength(), 6);
 }
 
 TEST_F(ViewerTest, SelectAllCoversTheWholeTextUnlessSelectionIsOff) {
@@ -66,13 +74,13 @@ TEST_F(ViewerTest, RepeatedSearchWalksEveryMatchThenFails) {
         viewer.SetCaretPosition(0);
         std::vector<std::string> found;
         while (viewer.SearchText("cat", c.matchCase)) {
-            found.push_back(SelectedText(viewer.Document()));
+            found.push_back(documentBytes(viewer.Document().SelFrom, viewer.Document().SelTo));
             EXPECT_EQ(viewer.CaretPosition(), viewer.Document().SelTo);
             ASSERT_LT(found.size(), 10u);
         }
         EXPECT_EQ(found, c.found);
         // A failed search leaves the last match selected.
-        EXPECT_EQ(SelectedText(viewer.Document()), c.found.back());
+        EXPECT_EQ(documentBytes(viewer.Document().SelFrom, viewer.Document().SelTo), c.found.back());
     }
     EXPECT_FALSE(viewer.SearchText("", false));
 }

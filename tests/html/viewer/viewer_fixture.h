@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include "html/document/selection_text.h"
+#include "html/document/text_section.h"
 #include "html/viewer/core/viewer_core.h"
 #include "support/fixed_metrics_canvas.h"
 #include "support/memory_clipboard.h"
@@ -45,10 +47,30 @@ protected:
     static std::string longPage(int count, int anchorAt = -1, const std::string& anchorName = "") {
         std::string page = "<html><body>";
         for (int i = 0; i < count; ++i) {
-            if (i == anchorAt) page += "<a name=\"" + anchorName + "\"></a>";
-            page += "<p>p" + std::to_string(i) + "</p>";
+            const std::string text = "p" + std::to_string(i);
+            page += i == anchorAt ? "<p><a name=\"" + anchorName + "\">" + text + "</a></p>" : "<p>" + text + "</p>";
         }
         return page + "</body></html>";
+    }
+
+    // The first section of the document that holds text.
+    const TSection* firstText() const {
+        for (const auto& section : viewer.Document().Sections)
+            if (const auto* text = dynamic_cast<const TSection*>(section.get()); text && text->PosCount > 0)
+                return text;
+        return nullptr;
+    }
+
+    // The bytes of the document's top-level text sections over [from, to).
+    std::string documentBytes(int from, int to) const {
+        std::string bytes;
+        for (const auto& section : viewer.Document().Sections) {
+            const auto* text = dynamic_cast<const TSection*>(section.get());
+            if (!text) continue;
+            for (int i = std::max(from, text->FirstPos); i < std::min(to, text->FirstPos + text->PosCount); ++i)
+                bytes += text->TextBytes[static_cast<size_t>(i - text->FirstPos)];
+        }
+        return bytes;
     }
 
     FixedMetricsCanvas canvas;
