@@ -44,8 +44,9 @@ public:
     static constexpr int PlaceholderMinimum = 24;
     static constexpr int PlaceholderInset = 4;
     static constexpr int MaxSideSpace = 20;
-    // Requested sizes are held below this, so that a box with its border never overflows.
-    static constexpr int MaxRequestedSize = 1 << 28;
+    // Requested sizes are held within this, so that a box with its border stays within the
+    // coordinates a document lays out.
+    static constexpr int MaxRequestedSize = (1 << 28) - 2;
 
     explicit TImageObj(const ImageAttributes& attributes);
 
