@@ -88,6 +88,8 @@ void TSection::CopySectionInto(TSection& copy, TSectionList& target) const {
     copy.TextBytes = TextBytes;
     copy.PosCount = PosCount;
     copy.FontRuns = FontRuns;
+    // The copy is measured afresh on the canvas it is laid out on (a printer's, say).
+    for (TFontObj& run : copy.FontRuns.Runs) run.SetFont(run.RunFont());
     copy.InlineImages.clear();
     for (const auto& image : InlineImages) {
         auto imageCopy = image->CloneFor(target);

@@ -180,6 +180,7 @@ TEST_F(LayoutTest, PrintingCopyKeepsTextSettingsAndNotTheLines) {
     EXPECT_EQ(text->TextAlign, AlignTextCentre);
     EXPECT_EQ(text->ClearMode, ClearLeft);
     EXPECT_TRUE(text->LineList.empty());
+    EXPECT_FALSE(text->FontRuns[0].IsMeasuredOn(canvas));  // measured again where it is printed
     EXPECT_EQ(text->OwnerDocument, &copy);
     EXPECT_EQ(copy.Sections[1]->BlockHeight, 14);
     EXPECT_EQ(copy.SelTo, 4);
