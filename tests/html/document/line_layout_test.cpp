@@ -202,6 +202,28 @@ TEST_F(LayoutTest, FloatAfterTextStartsBelowItsLine) {
     EXPECT_EQ(layOut(200), 46);
 }
 
+TEST_F(LayoutTest, FloatsArePaintedWhereTheyWereRegistered) {
+    TSection& first = text("x");
+    auto* leading = static_cast<FakeImage*>(first.InsertImage(std::make_unique<FakeImage>(40, 30, AlignLeft, 5)));
+    first.AppendText("aa");
+    // Reached after text: floats below its line.
+    auto* pending = static_cast<FakeImage*>(first.InsertImage(std::make_unique<FakeImage>(50, 20, AlignRight, 5)));
+    TSection& second = text("");
+    auto* started = static_cast<FakeImage*>(second.InsertImage(std::make_unique<FakeImage>(40, 30, AlignLeft, 5)));
+    second.AppendText("bb");
+    layOut(200);
+    document.Draw(canvas, {0, 0, 600, 400}, 200, 7, 100);
+    // "x" then the left float would not start its line: it floats below, like the right one.
+    EXPECT_EQ(leading->paintedX, 7 + 0);
+    EXPECT_EQ(leading->paintedTop, 100 + 16);
+    EXPECT_EQ(pending->paintedX, 7 + 200 - 55 + 5);
+    EXPECT_EQ(pending->paintedTop, 100 + 16);
+    // The second section's float starts its line, beside the first float.
+    EXPECT_EQ(started->paintedX, 7 + 45);
+    EXPECT_EQ(started->paintedTop, 100 + 16);
+    EXPECT_EQ(second.LineList[0].LineIndent, 90);
+}
+
 TEST_F(LayoutTest, ClearanceMovesBelowFloats) {
     struct Case {
         const char* name;
