@@ -1,0 +1,92 @@
+#include "html/document/form_control.h"
+
+#include "html/document/coordinate_limits.h"
+#include "html/document/section_list.h"
+#include "platform/headless_controls.h"
+
+namespace tarnivel {
+
+namespace {
+
+constexpr int ControlFontPoints = 10;
+
+char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
+
+TFormControlObj::TFormControlObj(TSectionList& document, ThtmlForm& form, const ControlAttributes& attributes)
+    : Document(document), Form(form), Value(attributes.Value), Name(attributes.Name) {}
+
+// Destroying the window takes it off the viewer's surface.
+TFormControlObj::~TFormControlObj() = default;
+
+int TFormControlObj::Width() const { return window_ ? clampCoordinate(window_->bounds().width()) : 0; }
+
+int TFormControlObj::Height() const { return window_ ? clampCoordinate(window_->bounds().height()) : 0; }
+
+void TFormControlObj::PlaceWindow(int x, int y) {
+    if (!window_) return;
+    const Rect now = window_->bounds();
+    window_->setBounds({x, y, x + now.width(), y + now.height()});
+    window_->show();
+    Shown = true;
+}
+
+void TFormControlObj::HideWindow() {
+    if (window_) window_->hide();
+}
+
+ChildControl& TFormControlObj::CreateWindow(ChildControlKind kind, int width, int height) {
+    window_ = Document.ControlHost ? Document.ControlHost->createControl(kind) : nullptr;
+    if (!window_) window_ = std::make_unique<HeadlessControl>(kind);
+    window_->setBounds({0, HiddenTop, width, HiddenTop + height});
+    ChildControlEvents events;
+    events.click = [this] { WindowClicked(); };
+    events.keyDown = [this](int key) { WindowKeyDown(key); };
+    window_->setEvents(std::move(events));
+    return *window_;
+}
+
+namespace {
+int windowExtent(long long v) { return clampCoordinate(v < 0 ? 0 : v); }
+}  // namespace
+
+void TFormControlObj::ResizeWindow(long long width, long long height) {
+    if (!window_) return;
+    const Rect now = window_->bounds();
+    window_->setBounds({now.left, now.top, now.left + windowExtent(width), now.top + windowExtent(height)});
+}
+
+void TFormControlObj::ResizeClient(long long width, long long height) {
+    if (window_) window_->setClientSize(windowExtent(width), windowExtent(height));
+}
+
+TFormControlObj::Letter TFormControlObj::MeasureInWindowFont(Canvas& canvas) const {
+    canvas.selectFont(window_ ? window_->font() : DefaultControlFont());
+    const TextMetrics metrics = canvas.textMetrics();
+    return {canvas.textExtent("A"), metrics.height, metrics.ascent};
+}
+
+FontDescription TFormControlObj::DefaultControlFont() {
+    FontDescription font;
+    font.face = "MS Sans Serif";
+    font.sizePoints = 8;
+    return font;
+}
+
+FontDescription TFormControlObj::FixedControlFont() const {
+    FontDescription font;
+    font.face = Document.DefaultFixedFace;
+    font.sizePoints = ControlFontPoints;
+    font.charSet = Document.CharSet;
+    return font;
+}
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (upperAscii(a[i]) != upperAscii(b[i])) return false;
+    return true;
+}
+
+}  // namespace tarnivel

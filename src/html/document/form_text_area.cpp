@@ -1,0 +1,54 @@
+#include "html/document/form_text_area.h"
+
+#include <algorithm>
+
+#include "html/document/form.h"
+#include "html/document/form_print_picture.h"
+
+namespace tarnivel {
+
+TTextAreaFormControlObj::TTextAreaFormControlObj(TSectionList& document, ThtmlForm& form,
+                                                 const ControlAttributes& attributes)
+    : TFormControlObj(document, form, attributes),
+      TextRows(attributes.Rows.value_or(DefaultRows)),
+      TextCols(attributes.Cols.value_or(DefaultCols)) {
+    ChildControl& window = CreateWindow(ChildControlKind::Memo, 200, 80);
+    window.setFont(FixedControlFont());
+}
+
+void TTextAreaFormControlObj::ResetControl() {
+    ChildControl& window = *WindowControl();
+    window.setLines(InitialLines);
+    window.setSelection(0, 0);
+}
+
+bool TTextAreaFormControlObj::GetSubmission(int index, std::string& text) {
+    const ChildControl& window = *WindowControl();
+    if (index < 0 || index >= window.lineCount()) return false;
+    text = Name + "=" + window.line(index);
+    return true;
+}
+
+void TTextAreaFormControlObj::SizeControl(Canvas& canvas) {
+    const Letter a = MeasureInWindowFont(canvas);
+    ResizeClient(static_cast<long long>(a.width) * TextCols + 5, static_cast<long long>(a.height) * TextRows + 5);
+}
+
+void TTextAreaFormControlObj::DrawForPrint(Canvas& canvas, int x, int y) {
+    const int width = Width();
+    const int height = Height();
+    DrawControlBox(canvas, x, y, width, height, true);
+    const Letter a = MeasureInWindowFont(canvas);
+    const ChildControl& window = *WindowControl();
+    const Rect clip{x + 4, y + 4, x + width - 8, y + height - 8};
+    const int rows = std::min(window.lineCount(), std::max(0, TextRows));
+    for (int i = 0; i < rows; ++i) {
+        const long long top = y + 4 + static_cast<long long>(i) * a.height;
+        if (top >= clip.bottom) break;
+        DrawTextClipped(canvas, clip, x + 4, static_cast<int>(top), a.ascent, window.line(i));
+    }
+}
+
+void TTextAreaFormControlObj::WindowKeyDown(int key) { Form.ControlKeyDown(key, false); }
+
+}  // namespace tarnivel

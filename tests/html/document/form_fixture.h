@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "html/document/form.h"
+#include "html/document/form_input_controls.h"
+#include "html/document/form_list_controls.h"
+#include "html/document/form_text_area.h"
+#include "html/document/section_list.h"
+#include "platform/headless_controls.h"
+#include "support/fixed_metrics_canvas.h"
+
+namespace tarnivel::testing {
+
+// A document on headless controls whose submissions are recorded.
+class FormTest : public ::testing::Test {
+protected:
+    struct Submission {
+        std::string action;
+        std::string method;
+        std::vector<std::string> results;
+    };
+
+    FormTest() {
+        document.ControlHost = &host;
+        document.SubmitHandler = [this](const std::string& action, const std::string& method,
+                                        std::vector<std::string> results) {
+            submissions.push_back({action, method, std::move(results)});
+        };
+    }
+
+    ThtmlForm& form(const FormAttributes& attributes = {}) { return ThtmlForm::Create(document, &attributes); }
+
+    template <class Control = TFormControlObj>
+    Control& add(ThtmlForm& owner, FormElement element, const ControlAttributes& attributes) {
+        return dynamic_cast<Control&>(owner.CreateControl(element, attributes));
+    }
+    template <class Control = TFormControlObj>
+    Control& input(ThtmlForm& owner, const ControlAttributes& attributes) {
+        return add<Control>(owner, FormElement::Input, attributes);
+    }
+
+    static HeadlessControl& window(const TFormControlObj& control) {
+        return dynamic_cast<HeadlessControl&>(*control.WindowControl());
+    }
+
+    // The lines of the only submission so far.
+    std::vector<std::string> submitted() const {
+        EXPECT_EQ(submissions.size(), 1u);
+        return submissions.empty() ? std::vector<std::string>{} : submissions.back().results;
+    }
+
+    HeadlessControlHost host;
+    TSectionList document;
+    FixedMetricsCanvas canvas;
+    std::vector<Submission> submissions;
+};
+
+}  // namespace tarnivel::testing
