@@ -122,7 +122,7 @@ protected:
     InlineImage* ImageAtIndex(int index) const;
     InlineControl* ControlAtIndex(int index) const;
 
-    // Document Y (relative to DocTop) each floating image was registered at, by image index.
+    // Y (from DocTop) at which each floating image was registered, by image index.
     std::vector<int> floatTops_;
 
 private:
