@@ -1,5 +1,5 @@
 #include "html/document/cell.h"
-#include "html/document/form.h"
+#include "html/document/form_html_form.h"
 #include "html/document/form_input_controls.h"
 #include "html/document/form_print_picture.h"
 

@@ -1,4 +1,4 @@
-#include "html/document/form.h"
+#include "html/document/form_html_form.h"
 #include "html/document/form_input_controls.h"
 #include "html/document/form_print_picture.h"
 

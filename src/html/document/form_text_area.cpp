@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "html/document/form.h"
+#include "html/document/form_html_form.h"
 #include "html/document/form_print_picture.h"
 
 namespace tarnivel {

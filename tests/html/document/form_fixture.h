@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "html/document/form.h"
+#include "html/document/form_html_form.h"
 #include "html/document/form_input_controls.h"
 #include "html/document/form_list_controls.h"
 #include "html/document/form_text_area.h"
