@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "viewer_fixture.h"
 
 namespace tarnivel::testing {
@@ -131,6 +133,20 @@ TEST_F(ViewerTest, WidthDecidesTheLayoutWidth) {
         ASSERT_NE(firstText(), nullptr);
         EXPECT_EQ(static_cast<int>(firstText()->LineList.size()), c.lines);
     }
+}
+
+TEST_F(ViewerTest, AnySizeLaysOutWithoutFault) {
+    viewer.LoadHtmlFile(write("any.htm", "<p>some words here</p>" + longPage(5)));
+    for (auto [width, height] : {std::pair{0, 0}, {-100, -100}, {INT_MIN, INT_MIN}, {1, 1}, {INT_MAX, INT_MAX}, {57, 49}}) {
+        SCOPED_TRACE(width);
+        viewer.SetBounds(width, height);
+        viewer.SetVerticalOffset(INT_MAX);
+        viewer.SetHorizontalOffset(INT_MAX);
+        EXPECT_GE(viewer.VerticalOffset(), 0);
+        EXPECT_GE(viewer.HorizontalOffset(), 0);
+    }
+    viewer.SelectAllText();
+    EXPECT_GT(viewer.SelectionLength(), 0);
 }
 
 }  // namespace

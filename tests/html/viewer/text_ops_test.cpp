@@ -96,25 +96,30 @@ TEST_F(ViewerTest, SearchBringsAMatchBelowTheViewToItsMiddle) {
     EXPECT_EQ(viewer.VerticalOffset(), lineTop - panel / 2);
 }
 
-TEST_F(ViewerTest, SubmissionsWaitUntilDelivered) {
+TEST_F(ViewerTest, FormsSubmitOnlyWithAHandlerAndAfterTheEvent) {
     std::vector<std::string> seen;
     int posted = 0;
     viewer.SubmissionPosted = [&] { ++posted; };
-    viewer.SubmitForm("/ignored", "GET", {"a=1"});
-    EXPECT_EQ(posted, 0) << "nothing is kept without a handler";
+    EXPECT_FALSE(viewer.Document().SubmitHandler);
 
-    viewer.OnFormSubmit = [&](ViewerCore&, const std::string& action, const std::string& method,
-                              std::vector<std::string>& results) {
+    viewer.SetOnFormSubmit([&](ViewerCore&, const std::string& action, const std::string& method,
+                               std::vector<std::string>& results) {
         seen.push_back(action + " " + method + " " + (results.empty() ? "" : results.front()));
-    };
-    viewer.SubmitForm("/first", "GET", {"a=1"});
-    viewer.SubmitForm("/second", "POST", {"b=2"});
-    EXPECT_TRUE(seen.empty());
+    });
+    ASSERT_TRUE(viewer.Document().SubmitHandler);
+    viewer.Document().SubmitHandler("/first", "GET", {"a=1"});
+    viewer.Document().SubmitHandler("/second", "POST", {"b=2"});
+    EXPECT_TRUE(seen.empty()) << "raised only once the current event is over";
     EXPECT_EQ(posted, 2);
     viewer.DeliverPostedSubmissions();
     EXPECT_EQ(seen, (std::vector<std::string>{"/first GET a=1", "/second POST b=2"}));
     viewer.DeliverPostedSubmissions();
     EXPECT_EQ(seen.size(), 2u);
+
+    viewer.SetOnFormSubmit(nullptr);
+    EXPECT_FALSE(viewer.Document().SubmitHandler);
+    viewer.SubmitForm("/late", "GET", {});
+    EXPECT_EQ(posted, 2);
 }
 
 }  // namespace

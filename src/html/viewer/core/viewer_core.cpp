@@ -151,9 +151,20 @@ void ViewerCore::SetNoSelect(bool noSelect) {
 
 // ---- form submissions ----
 
+void ViewerCore::SetOnFormSubmit(TFormSubmitEvent handler) {
+    onFormSubmit_ = std::move(handler);
+    if (onFormSubmit_)
+        document_.SubmitHandler = [this](const std::string& action, const std::string& method,
+                                         std::vector<std::string> results) {
+            SubmitForm(action, method, std::move(results));
+        };
+    else
+        document_.SubmitHandler = nullptr;
+}
+
 void ViewerCore::SubmitForm(const std::string& action, const std::string& method,
                             std::vector<std::string> results) {
-    if (!OnFormSubmit) return;
+    if (!onFormSubmit_) return;
     pendingSubmissions_.Post({action, method, std::move(results)});
     if (SubmissionPosted) SubmissionPosted();
 }
@@ -161,7 +172,7 @@ void ViewerCore::SubmitForm(const std::string& action, const std::string& method
 void ViewerCore::DeliverPostedSubmissions() {
     while (!pendingSubmissions_.Empty()) {
         FormSubmission submission = pendingSubmissions_.Take();
-        if (OnFormSubmit) OnFormSubmit(*this, submission.Action, submission.Method, submission.Results);
+        if (onFormSubmit_) onFormSubmit_(*this, submission.Action, submission.Method, submission.Results);
     }
 }
 

@@ -37,10 +37,6 @@ public:
     std::function<void(ViewerCore& sender, const std::string& src)> OnHotSpotCovered;
     std::function<void(ViewerCore& sender, const std::string& src, bool& handled)> OnHotSpotClick;
     std::function<void(ViewerCore& sender, std::string_view language, std::string_view script)> OnScript;
-    // `results` belongs to the handler for the length of the call.
-    std::function<void(ViewerCore& sender, const std::string& action, const std::string& method,
-                       std::vector<std::string>& results)>
-        OnFormSubmit;
     std::function<void(ViewerCore& sender)> OnHistoryChange;
     std::function<void(ViewerCore& sender, bool processingOn)> OnProcessing;
 
@@ -160,6 +156,12 @@ public:
     double PrintMarginBottom = 2.0;
 
     // ---- form submissions ----
+    // `results` belongs to the handler for the length of the call.
+    using TFormSubmitEvent = std::function<void(ViewerCore& sender, const std::string& action,
+                                                const std::string& method, std::vector<std::string>& results)>;
+    const TFormSubmitEvent& OnFormSubmit() const { return onFormSubmit_; }
+    // The document's forms submit only while a handler is set.
+    void SetOnFormSubmit(TFormSubmitEvent handler);
     // Called by the document's forms: keeps a copy to deliver after the current event.
     void SubmitForm(const std::string& action, const std::string& method, std::vector<std::string> results);
     // Raises OnFormSubmit for every waiting submission, oldest first.
@@ -196,6 +198,7 @@ private:
     TAnchorNames anchorNames_;
     ViewerHistory history_;
     PendingSubmissions pendingSubmissions_;
+    TFormSubmitEvent onFormSubmit_;
 
     ViewerFrame frame_;
     ScrollArrangement arrangement_;

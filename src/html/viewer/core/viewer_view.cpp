@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "html/document/coordinate_limits.h"
 #include "html/document/text_section.h"
 #include "html/viewer/core/viewer_core.h"
 #include "html/viewer/core/viewer_scopes.h"
@@ -91,6 +92,8 @@ bool ViewerCore::JumpToAnchor(const std::string& name) {
 }
 
 void ViewerCore::SetBounds(int width, int height) {
+    width = std::clamp(width, 0, MaxCoordinate);
+    height = std::clamp(height, 0, MaxCoordinate);
     const bool widthChanged = width != laidOutWidth_;
     frame_.Width = width;
     frame_.Height = height;
