@@ -17,12 +17,12 @@ Rect at(int x, int y, int left, int top, int right, int bottom) { return {x + le
 
 void DrawDefaultImage(Canvas& canvas, int x, int y) {
     // A framed landscape: sky, sun and a hill.
-    canvas.fillRect(at(x, y, 0, 0, 16, 16), clWhite);
+    canvas.fillRect(at(x, y, 0, 0, 16, 16), clGray);
+    canvas.fillRect(at(x, y, 1, 1, 15, 15), clWhite);
     canvas.fillRect(at(x, y, 2, 2, 14, 14), SkyBlue);
     canvas.drawEllipse(at(x, y, 9, 3, 13, 7), SunRed, SunRed, true);
     canvas.fillRect(at(x, y, 2, 10, 14, 14), HillGreen);
     canvas.fillRect(at(x, y, 5, 8, 10, 10), HillGreen);
-    canvas.frameRect(at(x, y, 0, 0, 16, 16), clGray);
 }
 
 void DrawErrorImage(Canvas& canvas, int x, int y) {
