@@ -29,7 +29,7 @@ public:
     // `canvas` is what the document is measured with; `clipboard` receives copies. Both must
     // outlive the core.
     ViewerCore(Canvas& canvas, Clipboard& clipboard);
-    ~ViewerCore();
+    virtual ~ViewerCore();
     ViewerCore(const ViewerCore&) = delete;
     ViewerCore& operator=(const ViewerCore&) = delete;
 
@@ -90,6 +90,14 @@ public:
     const std::string& HoverTarget() const { return hoverTarget_; }
     // Raises OnHotSpotCovered when the URL changes (an empty one when leaving a link).
     void SetHoverLink(const std::string& url, const std::string& target);
+
+    // ---- links ----
+    // Follows HoverUrl: a "#" anchor in this page, another page (with its anchor) or a picture.
+    // OnHotSpotClick may take it over first.
+    virtual void FollowHotSpot();
+    // The local file a link names, made absolute against BaseLocation or the loaded file's
+    // directory.
+    virtual std::string ResolveHotSpotFile(const std::string& url);
 
     // ---- history ----
     int HistoryMaxCount() const { return history_.MaxCount(); }
