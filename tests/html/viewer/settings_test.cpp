@@ -101,6 +101,22 @@ TEST_F(ViewerTest, DocumentPositionRoundTrips) {
     EXPECT_EQ(viewer.VerticalOffset(), 333);
 }
 
+TEST_F(ViewerTest, DocumentPositionDeepInATallSectionStaysInIt) {
+    // One word a line at the conversion width: a paragraph far taller than 16 bits of pixels.
+    std::string words;
+    for (int i = 0; i < 5000; ++i) words += "w ";
+    viewer.SetBounds(57, 49);
+    viewer.LoadHtmlFile(write("tall.htm", "<p>" + words + "</p><p>after</p>"));
+    const auto tall = viewer.Document().FindSectionAtY(70000);
+    ASSERT_GT(tall.section->BlockHeight, 0xFFFF + 5000);
+    viewer.SetVerticalOffset(tall.top + 0xFFFF + 4000);
+    const int position = viewer.DocumentPosition();
+    EXPECT_EQ(position >> 16, tall.index);
+    viewer.SetVerticalOffset(0);
+    viewer.SetDocumentPosition(position);
+    EXPECT_EQ(viewer.VerticalOffset(), tall.top + 0xFFFF) << "the nearest place 16 bits can say";
+}
+
 TEST_F(ViewerTest, VerticalPositionStaysWithinTheDocument) {
     viewer.LoadHtmlFile(write("v.htm", longPage(60)));
     const int bottom = viewer.DocumentHeight() - viewer.Arrangement().PanelHeight;
