@@ -1,5 +1,6 @@
-// Throughput of the HTML scanner over a few megabytes of generated pages: English and
-// GB2312-looking text, tags with attributes, references and comments.
+// Throughput of the HTML scanner, the reader and the whole conversion pipeline over a few
+// megabytes of generated pages: English and GB2312-looking text, tags with attributes,
+// references and comments.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -7,8 +8,13 @@
 #include <sstream>
 #include <string>
 
+#include "html/document/section_list.h"
+#include "html/document/selection_text.h"
 #include "html/reader/html_reader.h"
+#include "html/reader/load_defaults.h"
 #include "html/reader/scanner.h"
+#include "platform/qt/gui_application.h"
+#include "platform/qt/qt_canvas.h"
 
 namespace {
 
@@ -83,10 +89,10 @@ BENCHMARK(BM_ScannerTokens)->Unit(benchmark::kMillisecond);
 void BM_ParseHtmlBuffer(benchmark::State& state) {
     const std::string& page = Page();
     for (auto _ : state) {
-        TTextSink sink;
+        TSectionList document;
         TAnchorNames names;
-        ParseHtmlBuffer(sink, names, page.data(), page.size());
-        benchmark::DoNotOptimize(sink.Pieces.data());
+        ParseHtmlBuffer(document, names, page.data(), page.size());
+        benchmark::DoNotOptimize(document.Sections.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * page.size()));
 }
@@ -96,13 +102,39 @@ void BM_ParseHtmlStream(benchmark::State& state) {
     const std::string& page = Page();
     for (auto _ : state) {
         std::istringstream stream(page);
-        TTextSink sink;
+        TSectionList document;
         TAnchorNames names;
-        ParseHtmlStream(sink, names, stream);
-        benchmark::DoNotOptimize(sink.Pieces.data());
+        ParseHtmlStream(document, names, stream);
+        benchmark::DoNotOptimize(document.Sections.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * page.size()));
 }
 BENCHMARK(BM_ParseHtmlStream)->Unit(benchmark::kMillisecond);
+
+// The whole conversion of the corpus: parse, lay out at the conversion width on the Qt canvas,
+// select everything and extract the text.
+void BM_ConvertPipeline(benchmark::State& state) {
+    ensureGuiApplication();
+    const std::string& page = Page();
+    const TViewerDefaults defaults;
+    std::size_t textBytes = 0;
+    for (auto _ : state) {
+        TSectionList document;
+        TAnchorNames names;
+        PrepareDocumentForLoad(document, names, defaults);
+        ParseHtmlBuffer(document, names, page.data(), page.size());
+        QtCanvas canvas;
+        int maxWidth = 0;
+        int counter = 0;
+        document.LayOut(canvas, 0, state.range(0), maxWidth, counter);
+        document.SelFrom = 0;
+        document.SelTo = document.TextLength();
+        textBytes = SelectedText(document).size();
+        benchmark::DoNotOptimize(textBytes);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * page.size()));
+    state.counters["text_bytes"] = static_cast<double>(textBytes);
+}
+BENCHMARK(BM_ConvertPipeline)->Arg(21)->Arg(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,8 +5,11 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "html/document/section_list.h"
+#include "html/document/text_section.h"
 #include "html/reader/html_reader.h"
 #include "html/reader/reader_errors.h"
 #include "html/reader/scanner.h"
@@ -15,9 +18,11 @@ using namespace tarnivel;
 
 namespace {
 
-// What a parse gave: the collected text and whether a comment was left open.
+// What a parse gave: every section (its text, or a mark for a section without text), the
+// anchor names, and whether a comment was left open.
 struct Outcome {
     std::vector<std::string> pieces;
+    std::vector<std::string> anchors;
     bool openComment = false;
     bool operator==(const Outcome&) const = default;
 };
@@ -34,11 +39,27 @@ bool Guarded(Parse parse) {
 
 template <typename Parse>
 Outcome Run(Parse parse) {
-    TTextSink sink;
+    TSectionList document;
     TAnchorNames names;
+    TParseExtras extras;
+    // Scripts go through the handler too, so that their reading is exercised.
+    std::size_t scriptBytes = 0;
+    extras.OnScript = [&](std::string_view language, std::string_view script) {
+        scriptBytes += language.size() + script.size();
+    };
     Outcome outcome;
-    outcome.openComment = Guarded([&] { parse(sink, names); });
-    outcome.pieces = std::move(sink.Pieces);
+    outcome.openComment = Guarded([&] { parse(document, names, extras); });
+    for (const auto& section : document.Sections) {
+        const auto* text = dynamic_cast<const TSection*>(section.get());
+        outcome.pieces.push_back(text ? text->TextBytes : std::string("\x01"));
+    }
+    for (const TAnchorName& anchor : names) {
+        // Every anchor must point at a section of the document.
+        bool found = false;
+        for (const auto& section : document.Sections) found = found || section.get() == anchor.Section;
+        if (!found) __builtin_trap();
+        outcome.anchors.push_back(anchor.Name);
+    }
     return outcome;
 }
 
@@ -82,21 +103,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     // The buffer and the stream see the same bytes; the lines see each line and a CR, which a
     // buffer can be given too. Any difference is a fault of one source.
-    const Outcome fromBuffer = Run([&](TTextSink& sink, TAnchorNames& names) { ParseHtmlBuffer(sink, names, data, size); });
-    const Outcome fromStream = Run([&](TTextSink& sink, TAnchorNames& names) {
+    const Outcome fromBuffer = Run([&](TSectionList& document, TAnchorNames& names, TParseExtras& extras) {
+        ParseHtmlBuffer(document, names, data, size, &extras);
+    });
+    const Outcome fromStream = Run([&](TSectionList& document, TAnchorNames& names, TParseExtras& extras) {
         std::istringstream stream(text);
-        ParseHtmlStream(sink, names, stream);
+        ParseHtmlStream(document, names, stream, &extras);
     });
     if (!(fromBuffer == fromStream)) __builtin_trap();
 
     const std::vector<std::string> lines = SplitLines(text);
     std::string joined;
     for (const std::string& line : lines) joined += line + '\r';
-    const Outcome fromLines = Run([&](TTextSink& sink, TAnchorNames& names) { ParseHtmlStrings(sink, names, lines); });
+    const Outcome fromLines = Run([&](TSectionList& document, TAnchorNames& names, TParseExtras& extras) {
+        ParseHtmlStrings(document, names, lines, &extras);
+    });
     const Outcome fromJoined =
-        Run([&](TTextSink& sink, TAnchorNames& names) { ParseHtmlBuffer(sink, names, joined.data(), joined.size()); });
+        Run([&](TSectionList& document, TAnchorNames& names, TParseExtras& extras) {
+        ParseHtmlBuffer(document, names, joined.data(), joined.size(), &extras);
+    });
     if (!(fromLines == fromJoined)) __builtin_trap();
-    Run([&](TTextSink& sink, TAnchorNames& names) { ParseTextStrings(sink, names, lines); });
+    Run([&](TSectionList& document, TAnchorNames& names, TParseExtras& extras) {
+        ParseTextStrings(document, names, lines, &extras);
+    });
 
     ReadTags(data, size, false);
     ReadTags(data, size, true);

@@ -52,7 +52,37 @@ TEST(TextFileNameFor, CutsAtFirstDotOfTheFileName) {
 TEST_F(Convert, WritesCollectedTextWithCrLfIntoTheOutputDirectory) {
     std::string page = Page("one.page.htm", "<HTML><BODY>Hello,\n<B>world</B>&amp;co</BODY></HTML>");
     EXPECT_EQ(Run({page, "-o", (dir_ / "out").string()}), 0);
-    EXPECT_EQ(ReadAll(dir_ / "out" / "one.TXT"), "Hello, world&co\r\n");
+    EXPECT_EQ(ReadAll(dir_ / "out" / "one.TXT"), "Hello, \r\nworld&co\r\n");
+    EXPECT_EQ(errors_.str(), "");
+}
+
+struct LayoutCase {
+    const char* name;
+    std::string html;
+    std::vector<std::string> arguments;  // besides the page and the output directory
+    std::string text;
+};
+
+TEST_F(Convert, LinesFollowTheLayoutWidth) {
+    const std::string chinese = "\xD6\xD0\xCE\xC4\xCE\xC4\xB1\xBE\xC3\xBB\xD3\xD0\xBF\xD5\xB8\xF1\xA1\xA3";
+    const LayoutCase cases[] = {
+        // At the conversion viewer's width nearly every word is wider than the line: one word
+        // a line, each but the last keeping the space it broke at.
+        {"WordsAtDefaultWidth", "<P>The quick brown fox jumps.", {}, "The \r\nquick \r\nbrown \r\nfox \r\njumps.\r\n"},
+        // Text without spaces is never broken.
+        {"Gb2312AtDefaultWidth", "<P>" + chinese + "<P>" + chinese, {}, chinese + "\r\n\r\n" + chinese + "\r\n"},
+        {"WiderLayout", "<P>The quick brown fox jumps.", {"-w", "2000"}, "The quick brown fox jumps.\r\n"},
+        {"HeadingAndBreaks", "<H1>Title</H1><P>Hello<BR><BR>Next", {"-w", "600"},
+         "Title\r\n\r\n\r\nHello\r\n \r\nNext\r\n"},
+        {"Preformatted", "<PRE>a  b\n\n  c</PRE>", {}, "a  b\r\n \r\n  c\r\n"},
+        {"NothingToConvert", "<HTML><HEAD><TITLE>t</TITLE></HEAD></HTML>", {}, ""},
+    };
+    for (const LayoutCase& c : cases) {
+        std::vector<std::string> arguments = {Page("page.htm", c.html), "-o", (dir_ / "out").string()};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        EXPECT_EQ(Run(arguments), 0) << c.name;
+        EXPECT_EQ(ReadAll(dir_ / "out" / "page.TXT"), c.text) << c.name;
+    }
     EXPECT_EQ(errors_.str(), "");
 }
 
@@ -89,10 +119,13 @@ TEST_F(Convert, OpenCommentAtEndKeepsTheTextBeforeIt) {
 }
 
 TEST_F(Convert, WrongCommandLinesShowUsage) {
-    for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"-o"}, {"a.htm", "-o"}}) {
+    const std::vector<std::string> wrong[] = {
+        {}, {"-o"}, {"a.htm", "-o"}, {"a.htm", "-w"}, {"a.htm", "-w", "0"}, {"a.htm", "-w", "12px"},
+    };
+    for (const std::vector<std::string>& arguments : wrong) {
         errors_.str("");
         EXPECT_EQ(Run(arguments), 2);
-        EXPECT_EQ(errors_.str(), "usage: tarnivel-convert FILE... [-o DIR]\n");
+        EXPECT_EQ(errors_.str(), "usage: tarnivel-convert FILE... [-o DIR] [-w PIXELS]\n");
     }
 }
 

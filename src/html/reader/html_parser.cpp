@@ -1,12 +1,30 @@
 #include "html/reader/html_parser.h"
 
-namespace tarnivel {
+#include "html/document/section_list.h"
 
-THtmlParser::THtmlParser(TTextSink& document, TAnchorNames& names, std::unique_ptr<TInputSource> source)
-    : scanner_(std::move(source)), document_(document), anchorNames_(names) {
+namespace tarnivel {
+namespace {
+
+TMyFont BaseFontOf(const TSectionList& document) {
+    TMyFont font;
+    font.TakeDefaults(document, document.DefaultTextColor);
+    font.SetRelSize(document, 12);
+    return font;
+}
+
+}  // namespace
+
+THtmlParser::THtmlParser(TSectionList& document, TAnchorNames& names, std::unique_ptr<TInputSource> source,
+                         TParseExtras* extras)
+    : scanner_(std::move(source)),
+      document_(document),
+      anchorNames_(names),
+      extras_(extras),
+      currentCell_(&document),
+      fonts_(BaseFontOf(document)) {
     scanner_.PreMode = false;
     scanner_.ScriptMode = false;
-    StartSection(false);
+    currentSection_ = std::make_unique<TSection>(0, AlignTextLeft, nullptr, fonts_.Base());
 }
 
 template <typename Body>
@@ -15,16 +33,27 @@ void THtmlParser::Run(Body body) {
         scanner_.NextChar();
         body();
     } catch (...) {
-        CloseSection();
+        FinishParse();
         throw;
     }
-    CloseSection();
+    FinishParse();
+}
+
+// The section being filled joins the flow it was meant for, and what the page said about
+// itself is handed out.
+void THtmlParser::FinishParse() {
+    if (currentSection_) currentCell_->Add(std::move(currentSection_));
+    if (extras_) {
+        extras_->PageTitle = title_;
+        extras_->BaseLocation = baseLocation_;
+        extras_->BaseFrameTarget = baseTarget_;
+    }
 }
 
 void THtmlParser::RunHtml() {
     Run([this] {
         scanner_.NextSymbol();
-        ParseBody();
+        ParseBody(TSymbolSet{});
     });
 }
 
@@ -32,55 +61,23 @@ void THtmlParser::RunText() {
     Run([this] { ParseTextMode(); });
 }
 
-// Until the document builder lands: text runs and references are collected, tags skipped.
-void THtmlParser::ParseBody() {
-    while (scanner_.CurSymbol != hsEndOfInput) {
-        if (scanner_.CurSymbol == hsText) {
-            if (!currentSection_) StartSection(false);
-            AppendText(scanner_.TokenText.View());
-        }
-        scanner_.NextSymbol();
-    }
+void THtmlParser::StartTextSection(int level, TTextAlign align) {
+    currentSection_ = std::make_unique<TSection>(level, align, &linkTarget_, fonts_.Top(), styleFlags_);
+    scriptShift_ = ScriptNormal;
 }
 
-// A text file: every line is one preformatted section, bytes kept as they stand; only the
-// line end and the end of input are special.
-void THtmlParser::ParseTextMode() {
-    CloseSection();
-    StartSection(true);
-    scanner_.PreMode = true;
-    while (!scanner_.AtEnd()) {
-        if (scanner_.CurChar == '\r') {
-            CloseSection();
-            StartSection(true);
-        } else {
-            currentSection_->Text.push_back(static_cast<char>(scanner_.CurChar));
-        }
-        scanner_.NextChar();
-    }
-    CloseSection();
-    scanner_.PreMode = false;
-    scanner_.NextSymbol();
-}
-
-void THtmlParser::StartSection(bool preformatted) {
-    currentSection_ = TOpenSection{std::string(), preformatted};
+void THtmlParser::EnsureSection(int level) {
+    if (!currentSection_) StartTextSection(level, paragraphAlign_);
 }
 
 void THtmlParser::CloseSection() {
-    if (!currentSection_) return;
-    TOpenSection section = std::move(*currentSection_);
-    currentSection_.reset();
-    // An empty preformatted line still makes a line; an empty text section makes none.
-    if (section.Preformatted && section.Text.empty()) section.Text = " ";
-    if (!section.Text.empty()) document_.Pieces.push_back(std::move(section.Text));
+    if (currentSection_) currentCell_->Add(std::move(currentSection_));
 }
 
-// White space already collapsed by the scanner does not double up across tokens.
-void THtmlParser::AppendText(std::string_view text) {
-    std::string& buffer = currentSection_->Text;
-    if (!text.empty() && text.front() == ' ' && (buffer.empty() || buffer.back() == ' ')) text.remove_prefix(1);
-    buffer.append(text);
+void THtmlParser::AddToCell(std::unique_ptr<TSectionBase> section) { currentCell_->Add(std::move(section)); }
+
+void THtmlParser::ApplyTopFont() {
+    if (currentSection_) currentSection_->StartFontRun(document_, fonts_.Top(), styleFlags_, scriptShift_);
 }
 
 }  // namespace tarnivel

@@ -8,8 +8,9 @@ namespace {
 
 enum class Content { Html, Text };
 
-void Parse(TTextSink& document, TAnchorNames& names, std::unique_ptr<TInputSource> source, Content content) {
-    THtmlParser parser(document, names, std::move(source));
+void Parse(TSectionList& document, TAnchorNames& names, std::unique_ptr<TInputSource> source, Content content,
+           TParseExtras* extras) {
+    THtmlParser parser(document, names, std::move(source), extras);
     if (content == Content::Html) {
         parser.RunHtml();
     } else {
@@ -18,38 +19,42 @@ void Parse(TTextSink& document, TAnchorNames& names, std::unique_ptr<TInputSourc
 }
 
 // Files keep what was read before a comment left open at their end.
-void ParseFile(TTextSink& document, TAnchorNames& names, const std::string& fileName, Content content) {
+void ParseFile(TSectionList& document, TAnchorNames& names, const std::string& fileName, Content content,
+               TParseExtras* extras) {
     auto source = std::make_unique<TFileSource>(fileName);
     try {
-        Parse(document, names, std::move(source), content);
+        Parse(document, names, std::move(source), content, extras);
     } catch (const EParseError&) {
     }
 }
 
 }  // namespace
 
-void ParseHtmlFile(TTextSink& document, TAnchorNames& names, const std::string& fileName) {
-    ParseFile(document, names, fileName, Content::Html);
+void ParseHtmlFile(TSectionList& document, TAnchorNames& names, const std::string& fileName, TParseExtras* extras) {
+    ParseFile(document, names, fileName, Content::Html, extras);
 }
 
-void ParseTextFile(TTextSink& document, TAnchorNames& names, const std::string& fileName) {
-    ParseFile(document, names, fileName, Content::Text);
+void ParseTextFile(TSectionList& document, TAnchorNames& names, const std::string& fileName, TParseExtras* extras) {
+    ParseFile(document, names, fileName, Content::Text, extras);
 }
 
-void ParseHtmlStrings(TTextSink& document, TAnchorNames& names, const std::vector<std::string>& lines) {
-    Parse(document, names, std::make_unique<TLinesSource>(lines), Content::Html);
+void ParseHtmlStrings(TSectionList& document, TAnchorNames& names, const std::vector<std::string>& lines,
+                      TParseExtras* extras) {
+    Parse(document, names, std::make_unique<TLinesSource>(lines), Content::Html, extras);
 }
 
-void ParseTextStrings(TTextSink& document, TAnchorNames& names, const std::vector<std::string>& lines) {
-    Parse(document, names, std::make_unique<TLinesSource>(lines), Content::Text);
+void ParseTextStrings(TSectionList& document, TAnchorNames& names, const std::vector<std::string>& lines,
+                      TParseExtras* extras) {
+    Parse(document, names, std::make_unique<TLinesSource>(lines), Content::Text, extras);
 }
 
-void ParseHtmlBuffer(TTextSink& document, TAnchorNames& names, const char* start, std::size_t length) {
-    Parse(document, names, std::make_unique<TBufferSource>(start, length), Content::Html);
+void ParseHtmlBuffer(TSectionList& document, TAnchorNames& names, const char* start, std::size_t length,
+                     TParseExtras* extras) {
+    Parse(document, names, std::make_unique<TBufferSource>(start, length), Content::Html, extras);
 }
 
-void ParseHtmlStream(TTextSink& document, TAnchorNames& names, std::istream& stream) {
-    Parse(document, names, std::make_unique<TStreamSource>(stream), Content::Html);
+void ParseHtmlStream(TSectionList& document, TAnchorNames& names, std::istream& stream, TParseExtras* extras) {
+    Parse(document, names, std::make_unique<TStreamSource>(stream), Content::Html, extras);
 }
 
 }  // namespace tarnivel

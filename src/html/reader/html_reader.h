@@ -1,23 +1,47 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "html/reader/text_sink.h"
+#include "html/reader/anchor_names.h"
 
 namespace tarnivel {
 
-// The reader's entry points. Each parses one source from its start into the document and
-// the anchor-name list. A comment left open at the end of input raises EParseError; the two
-// file entries swallow it and keep what was read. File entries raise EInOutError when the
-// file cannot be opened or read.
-void ParseHtmlFile(TTextSink& document, TAnchorNames& names, const std::string& fileName);
-void ParseTextFile(TTextSink& document, TAnchorNames& names, const std::string& fileName);
-void ParseHtmlStrings(TTextSink& document, TAnchorNames& names, const std::vector<std::string>& lines);
-void ParseTextStrings(TTextSink& document, TAnchorNames& names, const std::vector<std::string>& lines);
-void ParseHtmlBuffer(TTextSink& document, TAnchorNames& names, const char* start, std::size_t length);
-void ParseHtmlStream(TTextSink& document, TAnchorNames& names, std::istream& stream);
+class TSectionList;
+
+// Called with a SCRIPT's LANGUAGE (empty without one) and its content, line ends as CR LF.
+using TScriptHandler = std::function<void(std::string_view language, std::string_view script)>;
+
+// What a parse is given besides its source, and what it reports besides the sections.
+struct TParseExtras {
+    // In: the page's scripts go here; without a handler their content is skipped.
+    TScriptHandler OnScript;
+    // Out: set when the parse ends, also when it ends with an error.
+    std::string PageTitle;
+    std::string BaseLocation;
+    std::string BaseFrameTarget;
+};
+
+// The reader's entry points. Each parses one source from its start, appending the sections to
+// the document and the A NAME anchors to `names`. A comment left open at the end of input
+// raises EParseError; the two file entries swallow it and keep what was read. File entries
+// raise EInOutError when the file cannot be opened or read. Whatever happens, the section
+// being filled reaches the document.
+void ParseHtmlFile(TSectionList& document, TAnchorNames& names, const std::string& fileName,
+                   TParseExtras* extras = nullptr);
+void ParseTextFile(TSectionList& document, TAnchorNames& names, const std::string& fileName,
+                   TParseExtras* extras = nullptr);
+void ParseHtmlStrings(TSectionList& document, TAnchorNames& names, const std::vector<std::string>& lines,
+                      TParseExtras* extras = nullptr);
+void ParseTextStrings(TSectionList& document, TAnchorNames& names, const std::vector<std::string>& lines,
+                      TParseExtras* extras = nullptr);
+void ParseHtmlBuffer(TSectionList& document, TAnchorNames& names, const char* start, std::size_t length,
+                     TParseExtras* extras = nullptr);
+void ParseHtmlStream(TSectionList& document, TAnchorNames& names, std::istream& stream,
+                     TParseExtras* extras = nullptr);
 
 }  // namespace tarnivel

@@ -5,12 +5,13 @@
 #include <sstream>
 #include <thread>
 
-#include "html/reader/html_reader.h"
+#include "document_probe.h"
 #include "html/reader/reader_errors.h"
 
 namespace tarnivel::testing {
 namespace {
 
+// The texts of the sections that hold text, in document order.
 using Pieces = std::vector<std::string>;
 
 // Splits text at LF into the lines a caller would hand to the lines entries.
@@ -43,30 +44,30 @@ protected:
     }
 
     Pieces FromFile(const std::string& content) {
-        TTextSink sink;
+        TSectionList sink;
         TAnchorNames names;
         ParseHtmlFile(sink, names, WriteFile(content));
-        return sink.Pieces;
+        return SectionTexts(sink);
     }
     Pieces FromBuffer(const std::string& content) {
-        TTextSink sink;
+        TSectionList sink;
         TAnchorNames names;
         ParseHtmlBuffer(sink, names, content.data(), content.size());
-        return sink.Pieces;
+        return SectionTexts(sink);
     }
     Pieces FromStream(const std::string& content) {
-        TTextSink sink;
+        TSectionList sink;
         TAnchorNames names;
         std::istringstream stream(content);
         stream.ignore(3);  // the entry reads from the start whatever the position
         ParseHtmlStream(sink, names, stream);
-        return sink.Pieces;
+        return SectionTexts(sink);
     }
     Pieces FromLines(const std::string& content) {
-        TTextSink sink;
+        TSectionList sink;
         TAnchorNames names;
         ParseHtmlStrings(sink, names, LinesOf(content));
-        return sink.Pieces;
+        return SectionTexts(sink);
     }
 
 private:
@@ -86,7 +87,7 @@ TEST_F(EntryPoints, EverySourceGivesTheSameText) {
     std::string longInput = std::string(249, 'a') + "&amp;" + std::string(1990, 'b') + "\r\n" + "<B>c</B>\n";
     std::string longText = std::string(249, 'a') + "&" + std::string(1990, 'b') + " c ";
     const HtmlCase cases[] = {
-        {"Tags", "<HTML><BODY>Hello <B>world</B>!</BODY>\n", "Hello world! "},
+        {"Tags", "<HTML><BODY>Hello <B>world</B>!</BODY>\nafter", "Hello world!"},
         {"WhiteSpace", "  one\n\n   two  \n", "one two "},
         {"References", "A&amp;B &#65;&lt;\n", "A&B A< "},
         {"Comment", "x <!-- a\nb -- c\n--> y\n", "x y "},
@@ -122,20 +123,20 @@ TEST_F(EntryPoints, OpenCommentAtEndKeepsTextFromFileButFailsElsewhere) {
 }
 
 TEST_F(EntryPoints, OpenCommentStillHandsOverTheTextReadSoFar) {
-    TTextSink sink;
+    TSectionList sink;
     TAnchorNames names;
     const std::string input = "kept <!DOCTYPE";
     EXPECT_THROW(ParseHtmlBuffer(sink, names, input.data(), input.size()), EParseError);
-    EXPECT_EQ(sink.Pieces, Pieces{"kept "});
+    EXPECT_EQ(SectionTexts(sink), Pieces{"kept "});
 }
 
 TEST_F(EntryPoints, MissingFileRaisesInputOutputError) {
-    TTextSink sink;
+    TSectionList sink;
     TAnchorNames names;
     EXPECT_THROW(ParseHtmlFile(sink, names, "/nonexistent/dir/page.htm"), EInOutError);
     EXPECT_THROW(ParseTextFile(sink, names, "/nonexistent/dir/page.txt"), EInOutError);
     EXPECT_THROW(ParseHtmlFile(sink, names, ::testing::TempDir()), EInOutError);
-    EXPECT_TRUE(sink.Pieces.empty());
+    EXPECT_EQ(Describe(sink), "");
 }
 
 TEST_F(EntryPoints, EmptyInputsGiveNothing) {
@@ -143,10 +144,10 @@ TEST_F(EntryPoints, EmptyInputsGiveNothing) {
     EXPECT_EQ(FromBuffer(""), Pieces{});
     EXPECT_EQ(FromStream(""), Pieces{});
     EXPECT_EQ(FromLines(""), Pieces{});
-    TTextSink sink;
+    TSectionList sink;
     TAnchorNames names;
     ParseHtmlBuffer(sink, names, nullptr, 0);
-    EXPECT_TRUE(sink.Pieces.empty());
+    EXPECT_EQ(Describe(sink), "");
 }
 
 struct HostileCase {
@@ -172,7 +173,7 @@ TEST_F(EntryPoints, TruncatedAndOddInputsEndCleanly) {
     };
     for (const HostileCase& c : cases) {
         EXPECT_EQ(FromFile(c.input), c.pieces) << c.name;
-        TTextSink sink;
+        TSectionList sink;
         TAnchorNames names;
         bool raised = false;
         try {
@@ -181,7 +182,7 @@ TEST_F(EntryPoints, TruncatedAndOddInputsEndCleanly) {
             raised = true;
         }
         EXPECT_EQ(raised, c.openComment) << c.name;
-        EXPECT_EQ(sink.Pieces, c.pieces) << c.name;
+        EXPECT_EQ(SectionTexts(sink), c.pieces) << c.name;
     }
 }
 
@@ -192,10 +193,10 @@ TEST(ParsesOnThreads, KeepTheirStateApart) {
     const std::string second = std::string(3000, 'z') + "\n\r<I>&#65;</I><!DOCTYPE y>";
     auto parseMany = [](const std::string& input, Pieces& last) {
         for (int i = 0; i < 200; ++i) {
-            TTextSink sink;
+            TSectionList sink;
             TAnchorNames names;
             ParseHtmlBuffer(sink, names, input.data(), input.size());
-            last = sink.Pieces;
+            last = SectionTexts(sink);
             if (last.size() != 1) return;
         }
     };
@@ -224,28 +225,28 @@ TEST(TextMode, EveryLineIsOnePieceWithBytesKept) {
         {"EndByteEnds", {"a\x1A" "b", "c"}, {"a"}},
     };
     for (const TextCase& c : cases) {
-        TTextSink sink;
+        TSectionList sink;
         TAnchorNames names;
         ParseTextStrings(sink, names, c.lines);
-        EXPECT_EQ(sink.Pieces, c.pieces) << c.name;
+        EXPECT_EQ(SectionTexts(sink), c.pieces) << c.name;
     }
 }
 
 TEST_F(EntryPoints, TextFileKeepsLinesAndSwallowsOpenComment) {
-    TTextSink sink;
+    TSectionList sink;
     TAnchorNames names;
     ParseTextFile(sink, names, WriteFile("one\r\n\r\ntwo  <!-- open\r\nlost"));
-    EXPECT_EQ(sink.Pieces, (Pieces{"one", " ", "two  "}));
+    EXPECT_EQ(SectionTexts(sink), (Pieces{"one", " ", "two  "}));
 
-    TTextSink fromLines;
+    TSectionList fromLines;
     EXPECT_THROW(ParseTextStrings(fromLines, names, {"x<!--"}), EParseError);
 }
 
 TEST_F(EntryPoints, TextFileEndingInLineEndGetsEmptyLastLine) {
-    TTextSink sink;
+    TSectionList sink;
     TAnchorNames names;
     ParseTextFile(sink, names, WriteFile("a\nb\n"));
-    EXPECT_EQ(sink.Pieces, (Pieces{"a", "b", " "}));
+    EXPECT_EQ(SectionTexts(sink), (Pieces{"a", "b", " "}));
 }
 
 }  // namespace

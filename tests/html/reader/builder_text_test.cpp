@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "document_probe.h"
+
+namespace tarnivel::testing {
+namespace {
+
+constexpr int WideEnough = 1000;
+
+struct TextCase {
+    const char* name;
+    std::string html;
+    std::string text;
+};
+
+TEST(BuilderText, ConvertedTextOfSmallPages) {
+    const TextCase cases[] = {
+        // A heading followed by a paragraph is separated by two empty lines; every BR ends a line.
+        {"HeadingParagraphBreaks", "<H1>Title</H1><P>Hello world.<BR><BR>Next line",
+         "Title\r\n\r\n\r\nHello world.\r\n \r\nNext line\r\n"},
+        {"Paragraphs", "<P>one<P>two", "one\r\n\r\ntwo\r\n"},
+        {"EmptyPieceBetweenBreaks", "a<BR><BR>b", "a\r\n \r\nb\r\n"},
+        {"Heading", "<H1>T</H1>x", "T\r\n\r\nx\r\n"},
+        {"Pre", "<PRE>\na  b\n</PRE>", " \r\na  b\r\n \r\n"},
+        {"RuleAndPage", "a<HR>b<PAGE>c", "a\r\n\r\nb\r\nc\r\n"},
+        {"BodyEnd", "a</BODY>b", "a\r\n"},
+        {"WhiteSpaceCollapses", "  a \n\t b  <B> c </B> ", "a b c \r\n"},
+        {"Gb2312Kept", "<P>\xC4\xE3\xBA\xC3&nbsp;&#65;", "\xC4\xE3\xBA\xC3\xA0" "A\r\n"},
+    };
+    for (const TextCase& c : cases) {
+        ParsedPage page(c.html);
+        EXPECT_EQ(ConvertedText(page.document, WideEnough), c.text) << c.name;
+    }
+}
+
+TEST(BuilderText, ExtractionPageIsThirtyNineBytes) {
+    ParsedPage page("<H1>Title</H1><P>Hello world.<BR><BR>Next line");
+    EXPECT_EQ(Describe(page.document), "H|T:Title|H|P|T:Hello world.|T: |T:Next line");
+    const std::string text = ConvertedText(page.document, WideEnough);
+    EXPECT_EQ(text.size(), 39u);
+    EXPECT_EQ(page.document.TextLength(), 27);
+}
+
+TEST(BuilderText, NarrowLayoutPutsOneWordOnALine) {
+    ParsedPage page("<P>one two three");
+    EXPECT_EQ(ConvertedText(page.document, 21), "one \r\ntwo \r\nthree\r\n");
+}
+
+TEST(BuilderText, TextFileLinesArePreformatted) {
+    TSectionList document;
+    TAnchorNames names;
+    ParseTextStrings(document, names, {"a  <B>b</B>", "", "\tc &amp;"});
+    EXPECT_EQ(Describe(document), "F:a  <B>b</B>|F: |F: c &amp;|F: ");
+    const auto* first = dynamic_cast<const TSection*>(document.Sections[1].get());
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->FontRuns[0].RunFont().Monospace);
+    EXPECT_EQ(ConvertedText(document, 21), "a  <B>b</B>\r\n \r\n c &amp;\r\n \r\n");
+}
+
+}  // namespace
+}  // namespace tarnivel::testing
