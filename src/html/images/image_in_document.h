@@ -17,6 +17,7 @@ namespace tarnivel {
 template <class Document, class Run, class Link>
 class ImageInDocument final : public TImageObj {
 public:
+    // `source` gives the picture (none: the image has none); it outlives the image.
     explicit ImageInDocument(const ImageAttributes& attributes, ImageSource* source = nullptr)
         : TImageObj(attributes), source_(source) {}
 

@@ -130,11 +130,11 @@ void TImageObj::LayOutIn(const ImageDocumentState& document, Canvas& canvas, con
         int textWidth = 0, textHeight = 0;
         if (AltText) {
             canvas.selectFont(altTextFont(run.Colour));
-            textWidth = std::min(canvas.textExtent(*AltText) + 2, MaxRequestedSize);
+            textWidth = static_cast<int>(std::min<long long>(canvas.textExtent(*AltText) + 2LL, MaxRequestedSize));
             textHeight = canvas.textMetrics().height;
         }
         DrawnWidth = std::max(DrawnWidth, textWidth + PlaceholderMinimum);
-        DrawnHeight = std::max(DrawnHeight, std::max(PlaceholderMinimum, textHeight));
+        DrawnHeight = std::max(DrawnHeight, std::clamp(textHeight, PlaceholderMinimum, MaxRequestedSize));
     }
 
     BoxWidth = DrawnWidth;
