@@ -4,6 +4,7 @@
 #include "html/document/form_list_controls.h"
 #include "html/document/form_text_area.h"
 #include "html/document/section_list.h"
+#include "html/document/text_section.h"
 
 namespace tarnivel {
 
@@ -91,6 +92,13 @@ void ThtmlForm::ControlKeyDown(int key, bool oneLine) {
         // The control still handles the key itself; the viewer scrolls as well.
         if (Document.ControlHost) Document.ControlHost->postKeyToViewer(key);
     }
+}
+
+TFormControlObj& InsertFormControl(TSection& section, ThtmlForm& form, FormElement element,
+                                   const ControlAttributes& attributes, TCell* cell) {
+    TFormControlObj& control = form.CreateControl(element, attributes, cell);
+    if (PlacementOf(control.Kind()) == ControlPlacement::Marker) section.InsertControl(control);
+    return control;
 }
 
 }  // namespace tarnivel

@@ -12,6 +12,7 @@ namespace tarnivel {
 
 class TCell;
 class TRadioButtonFormControlObj;
+class TSection;
 class TSectionList;
 
 // One HTML form: where and how it submits, and its controls.
@@ -48,5 +49,11 @@ public:
     // A key pressed in an edit box (`oneLine`) or a multi-line edit.
     void ControlKeyDown(int key, bool oneLine);
 };
+
+// Makes a control in `form` and stands it at the end of the section's text: one ControlMarker
+// byte for controls with a window, nothing for hidden ones. An image submit (PlacementOf gives
+// Image) is left to the caller, who adds it as an inline image carrying the control.
+TFormControlObj& InsertFormControl(TSection& section, ThtmlForm& form, FormElement element,
+                                   const ControlAttributes& attributes, TCell* cell);
 
 }  // namespace tarnivel

@@ -14,14 +14,14 @@ namespace {
 class FormLayout : public FormTest {
 protected:
     // "ab", the control, "cd" in one section of the document.
-    TSection& sectionWith(TFormControlObj& control) {
-        auto section = std::make_unique<TSection>(0, AlignTextLeft, nullptr, TMyFont{});
-        section->AppendText("ab");
-        section->InsertControl(control);
-        section->AppendText("cd");
-        TSection& added = *section;
-        document.Add(std::move(section));
-        return added;
+    TFormControlObj& standIn(FormElement element, const ControlAttributes& attributes) {
+        auto made = std::make_unique<TSection>(0, AlignTextLeft, nullptr, TMyFont{});
+        made->AppendText("ab");
+        TFormControlObj& control = InsertFormControl(*made, form(), element, attributes, &document);
+        made->AppendText("cd");
+        section = made.get();
+        document.Add(std::move(made));
+        return control;
     }
     void layOutAndPaint(int scroll) {
         int maxWidth = 0;
@@ -30,7 +30,30 @@ protected:
         document.SetScrollTop(scroll);
         document.Draw(canvas, {0, 0, 600, 400}, 600, 10, 0);
     }
+
+    TSection* section = nullptr;
 };
+
+TEST_F(FormLayout, OnlyControlsWithAWindowStandInTheText) {
+    struct Case {
+        ControlAttributes attributes;
+        std::string text;
+    };
+    const Case cases[] = {
+        {{.Type = "text"}, "ab\x02" "cd"},
+        {{.Type = "checkbox"}, "ab\x02" "cd"},
+        {{.Type = "hidden"}, "abcd"},
+        {{.Type = "image"}, "abcd"},  // the caller adds the image that carries it
+    };
+    for (const Case& c : cases) {
+        TFormControlObj& control = standIn(FormElement::Input, c.attributes);
+        EXPECT_EQ(section->TextBytes, c.text) << c.attributes.Type;
+        EXPECT_EQ(section->InlineControls.size(), c.text.size() == 5 ? 1u : 0u);
+        if (c.text.size() == 5) {
+            EXPECT_EQ(control.TextIndex, 2);
+        }
+    }
+}
 
 TEST_F(FormLayout, ControlsRaiseTheirLineAndArePlacedOnIt) {
     struct Case {
@@ -49,12 +72,11 @@ TEST_F(FormLayout, ControlsRaiseTheirLineAndArePlacedOnIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         document.Clear();
-        TFormControlObj& control = add(form(), c.element, c.attributes);
-        TSection& section = sectionWith(control);
+        TFormControlObj& control = standIn(c.element, c.attributes);
         layOutAndPaint(3);
 
-        ASSERT_EQ(section.LineList.size(), 1u);
-        const LineRec& line = section.LineList[0];
+        ASSERT_EQ(section->LineList.size(), 1u);
+        const LineRec& line = section->LineList[0];
         EXPECT_EQ(line.GapAbove, c.gapAbove);
         EXPECT_EQ(line.LineLen, 5);
         // Its top meets the line's top; the paint is scrolled by 3.
@@ -72,8 +94,7 @@ TEST_F(FormLayout, ControlsRaiseTheirLineAndArePlacedOnIt) {
 }
 
 TEST_F(FormLayout, ScrollingAwayHidesTheWindow) {
-    TFormControlObj& control = input(form(), {});
-    sectionWith(control);
+    TFormControlObj& control = standIn(FormElement::Input, {});
     layOutAndPaint(0);
     ASSERT_TRUE(window(control).isVisible());
     layOutAndPaint(1000);
