@@ -173,6 +173,18 @@ TEST_F(ViewerTest, BufferParseErrorStillLaysOutWhatWasRead) {
     EXPECT_NE(SelectedText(viewer.Document()).find("kept"), std::string::npos);
 }
 
+TEST_F(ViewerTest, ScriptsReachTheHandlerOnlyWhenOneIsSet) {
+    const std::string file = write("script.htm", "<script language=JavaScript>x = 1;</script><p>shown</p>");
+    viewer.LoadHtmlFile(file);
+    std::vector<std::string> scripts;
+    viewer.OnScript = [&](ViewerCore&, std::string_view language, std::string_view script) {
+        scripts.push_back(std::string(language) + ":" + std::string(script));
+    };
+    viewer.ReloadFile();
+    ASSERT_EQ(scripts.size(), 1u);
+    EXPECT_EQ(scripts.front().rfind("JavaScript:x = 1;", 0), 0u) << scripts.front();
+}
+
 TEST_F(ViewerTest, ReloadKeepsThePositionAndReadsTheFileAnew) {
     const std::string file = write("r.htm", longPage(60));
     viewer.LoadHtmlFile(file);
