@@ -33,8 +33,8 @@ int plusOneAtMost(int value, int limit) { return static_cast<int>(std::min<long 
 ThtmlTable::ThtmlTable(TSectionList* document, int level, TCell* parentCell, int alignment,
                        const TableAttributes& attributes)
     : Caption(std::make_unique<TCellObj>(document, TableCellAttributes{}, VAlignTop)),
-      TableAlign(static_cast<std::uint8_t>(alignment >= TableAlignLeft && alignment <= TableAlignRight ? alignment
-                                                                                                        : TableAlignLeft)),
+      TableAlign(static_cast<std::uint8_t>(
+          alignment >= TableAlignLeft && alignment <= TableAlignRight ? alignment : TableAlignLeft)),
       NestLevel(level),
       ParentCell(parentCell) {
     OwnerDocument = document;

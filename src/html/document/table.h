@@ -34,8 +34,7 @@ public:
 
     // `level` is the indent level of the enclosing list or block, `parentCell` the flow the table
     // will stand in, `alignment` the paragraph alignment in force (a TTableAlign value).
-    ThtmlTable(TSectionList* document, int level, TCell* parentCell, int alignment,
-               const TableAttributes& attributes);
+    ThtmlTable(TSectionList* document, int level, TCell* parentCell, int alignment, const TableAttributes& attributes);
     ~ThtmlTable() override;
 
     std::vector<std::unique_ptr<TCellList>> Rows;

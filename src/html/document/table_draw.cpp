@@ -90,7 +90,8 @@ int ThtmlTable::Draw(Canvas& canvas, const Rect& clip, IndentManager& indents, i
     }
     if (HasBorder) drawFrame(canvas, gridLeft, gridScreenTop, gridRight, gridScreenBottom, light, clBtnShadow);
     if (!CaptionOnTop)
-        Caption->Cell->Draw(canvas, clip, TableWidth, boxX, clampCoordinate(static_cast<long long>(gridTop) + RowsHeight));
+        Caption->Cell->Draw(canvas, clip, TableWidth, boxX,
+                            clampCoordinate(static_cast<long long>(gridTop) + RowsHeight));
     return bottom;
 }
 

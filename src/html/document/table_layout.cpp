@@ -65,7 +65,8 @@ void ThtmlTable::MeasureRowHeights(Canvas& canvas) {
 
     // Cells spanning rows, shorter spans first: when their rows fall short, the rows grow evenly
     // and the last takes the odd pixels.
-    std::stable_sort(spanning.begin(), spanning.end(), [](const Spanning& a, const Spanning& b) { return a.span < b.span; });
+    std::stable_sort(spanning.begin(), spanning.end(),
+                     [](const Spanning& a, const Spanning& b) { return a.span < b.span; });
     for (size_t i = 0; i < spanning.size();) {
         const int span = spanning[i].span;
         const int row = spanning[i].row;

@@ -102,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         ShareCase{"ExtraSharedByMinMaxGap", {}, false, {{50, 150}, {100, 300}}, 301, {100, 200}},
         ShareCase{"MinimaWhenTooNarrow", {}, false, {{50, 150}, {100, 300}}, 101, {50, 100}},
         ShareCase{"HalfOfForcedWidth", 100, true, {{10, 10, 50, true}, {10, 10}, {30, 30}}, 401, {200, 50, 150}},
-        ShareCase{"CellWidth100PercentIgnored", 100, true, {{10, 10, 100, true}, {10, 10}, {30, 30}}, 401, {80, 80, 240}},
+        ShareCase{
+            "CellWidth100PercentIgnored", 100, true, {{10, 10, 100, true}, {10, 10}, {30, 30}}, 401, {80, 80, 240}},
         ShareCase{"CellWidth1PercentIgnored", 100, true, {{10, 10, 1, true}, {10, 10}, {30, 30}}, 401, {80, 80, 240}},
         ShareCase{"TableHalfWidth", 50, true, {{10, 10}, {30, 30}}, 401, {50, 150}},
         ShareCase{"TablePixelWidth", 81, false, {{10, 10}, {30, 30}}, 401, {20, 60}},
@@ -180,13 +181,13 @@ TEST_P(TableAlignTest, PlacesTableAndFollowingText) {
     EXPECT_EQ(after.LineList[0].LineIndent, c.textIndent);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TableAlignTest,
-    ::testing::Values(
-        // Text flows beside a floating table, past its side space and one pixel.
-        AlignCase{"LeftFloats", "left", 0, 0, 0, 101 + 5 + 1}, AlignCase{"RightFloats", "RIGHT", 0, 499, 0, 0},
-        AlignCase{"CentreTakesItsHeight", "Center", 41, 249, 41, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TableAlignTest,
+                         ::testing::Values(
+                             // Text flows beside a floating table, past its side space and one pixel.
+                             AlignCase{"LeftFloats", "left", 0, 0, 0, 101 + 5 + 1},
+                             AlignCase{"RightFloats", "RIGHT", 0, 499, 0, 0},
+                             AlignCase{"CentreTakesItsHeight", "Center", 41, 249, 41, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class CaptionPlacementTest : public TableTest, public ::testing::WithParamInterface<bool> {};
 
@@ -215,7 +216,9 @@ struct ColumnCountCase {
     bool rejected;
 };
 
-std::vector<std::pair<int, int>> singles(int n) { return std::vector<std::pair<int, int>>(static_cast<size_t>(n), {1, 1}); }
+std::vector<std::pair<int, int>> singles(int n) {
+    return std::vector<std::pair<int, int>>(static_cast<size_t>(n), {1, 1});
+}
 std::vector<std::pair<int, int>> withFirst(std::pair<int, int> first, int others) {
     auto cells = singles(others);
     cells.insert(cells.begin(), first);

@@ -62,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TableTextTest, SelectionInsideTheTableCopiesOnlyTheSelectedPart) {
     build(false);
     layOut(600);
-    document.SelFrom = 6;   // "ne" of the first cell
-    document.SelTo = 12;    // through "c" of the caption below
+    document.SelFrom = 6;  // "ne" of the first cell
+    document.SelTo = 12;   // through "c" of the caption below
     document.CollectSelection();
     EXPECT_EQ(clipboard.text(), "ne\r\ntwo\r\nc");
 }
