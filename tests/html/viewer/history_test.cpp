@@ -39,8 +39,7 @@ TEST_F(HistoryTest, GoingBackThenLoadingDropsTheNewerEntries) {
 
     const std::string fresh = write("fresh.htm", "<title>fresh</title><p>x</p>");
     viewer.LoadHtmlFile(fresh);
-    EXPECT_EQ(viewer.HistoryFiles(),
-              (std::vector<std::string>{fresh, files[3], files[2], files[1], files[0]}));
+    EXPECT_EQ(viewer.HistoryFiles(), (std::vector<std::string>{fresh, files[3], files[2], files[1], files[0]}));
     EXPECT_EQ(viewer.HistoryPosition(), 0);
 
     // Each entry keeps where its page was left.

@@ -28,7 +28,7 @@ TEST_F(LinksTest, LinksLoadPagesAndPicturesOrJumpWithinThePage) {
         std::string url;
         std::string file;  // empty: the file a.htm stays loaded
         int fileType;
-        bool scrolled;     // the view left the top
+        bool scrolled;  // the view left the top
         size_t history;
     };
     const std::string b = "sub/b.htm";
@@ -82,12 +82,9 @@ TEST_F(LinksTest, BaseLocationDecidesWhereRelativeLinksPoint) {
     };
     const std::string d = dir.string();
     const Case cases[] = {
-        {"", "sub/b.htm", pageB},
-        {"", "/tmp/../x.htm", "/x.htm"},
-        {d + "/sub/", "b.htm", pageB},
-        {"file://" + d + "/sub/", "b.htm", pageB},
-        {"DosPath", "b.htm", "b.htm"},
-        {"", "c:b.htm", "c:b.htm"},
+        {"", "sub/b.htm", pageB},      {"", "/tmp/../x.htm", "/x.htm"},
+        {d + "/sub/", "b.htm", pageB}, {"file://" + d + "/sub/", "b.htm", pageB},
+        {"DosPath", "b.htm", "b.htm"}, {"", "c:b.htm", "c:b.htm"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.base + " " + c.url);

@@ -153,7 +153,8 @@ TEST_F(ViewerTest, WidthDecidesTheLayoutWidth) {
 
 TEST_F(ViewerTest, AnySizeLaysOutWithoutFault) {
     viewer.LoadHtmlFile(write("any.htm", "<p>some words here</p>" + longPage(5)));
-    for (auto [width, height] : {std::pair{0, 0}, {-100, -100}, {INT_MIN, INT_MIN}, {1, 1}, {INT_MAX, INT_MAX}, {57, 49}}) {
+    for (auto [width, height] :
+         {std::pair{0, 0}, {-100, -100}, {INT_MIN, INT_MIN}, {1, 1}, {INT_MAX, INT_MAX}, {57, 49}}) {
         SCOPED_TRACE(width);
         viewer.SetBounds(width, height);
         viewer.SetVerticalOffset(INT_MAX);

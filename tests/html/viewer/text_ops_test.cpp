@@ -102,10 +102,10 @@ TEST_F(ViewerTest, FormsSubmitOnlyWithAHandlerAndAfterTheEvent) {
     viewer.SubmissionPosted = [&] { ++posted; };
     EXPECT_FALSE(viewer.Document().SubmitHandler);
 
-    viewer.SetOnFormSubmit([&](ViewerCore&, const std::string& action, const std::string& method,
-                               std::vector<std::string>& results) {
-        seen.push_back(action + " " + method + " " + (results.empty() ? "" : results.front()));
-    });
+    viewer.SetOnFormSubmit(
+        [&](ViewerCore&, const std::string& action, const std::string& method, std::vector<std::string>& results) {
+            seen.push_back(action + " " + method + " " + (results.empty() ? "" : results.front()));
+        });
     ASSERT_TRUE(viewer.Document().SubmitHandler);
     viewer.Document().SubmitHandler("/first", "GET", {"a=1"});
     viewer.Document().SubmitHandler("/second", "POST", {"b=2"});

@@ -21,12 +21,12 @@ ScrollArrangement ArrangeScrollBars(const ViewerFrame& frame, int documentHeight
     a.Border = frame.BorderStyle == THTMLBorderStyle::htNone ? 0 : 1;
     // Compared in 64 bits: the widest line may be as wide as the coordinate bound.
     const long long wanted = static_cast<long long>(widestLine) + ViewerTextMargin;
-    a.VerticalNeeded = AllowsVertical(frame.ScrollBars) &&
-                       (documentHeight >= frame.Height - 2 ||
-                        (AllowsHorizontal(frame.ScrollBars) && documentHeight >= frame.Height - s - 2 &&
-                         frame.Width - s < wanted));
-    a.HorizontalNeeded = AllowsHorizontal(frame.ScrollBars) &&
-                         (frame.Width < wanted || (a.VerticalNeeded && frame.Width - s < wanted));
+    a.VerticalNeeded =
+        AllowsVertical(frame.ScrollBars) &&
+        (documentHeight >= frame.Height - 2 ||
+         (AllowsHorizontal(frame.ScrollBars) && documentHeight >= frame.Height - s - 2 && frame.Width - s < wanted));
+    a.HorizontalNeeded =
+        AllowsHorizontal(frame.ScrollBars) && (frame.Width < wanted || (a.VerticalNeeded && frame.Width - s < wanted));
     const int w = frame.Width - (a.VerticalNeeded ? s : 0);
     a.PanelWidth = w - 2 * a.Border;
     a.PanelHeight = frame.Height - 2 * a.Border - (a.HorizontalNeeded ? s : 0);

@@ -13,7 +13,7 @@ constexpr int ViewerLineStep = 16;    // one line of the vertical bar
 struct ScrollArrangement {
     bool VerticalNeeded = false;
     bool HorizontalNeeded = false;
-    int Border = 1;          // 0 without a border
+    int Border = 1;  // 0 without a border
     int PanelWidth = 0;
     int PanelHeight = 0;
     int HorizontalMax = 0;   // the widest the document scrolls to

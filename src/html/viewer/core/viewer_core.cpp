@@ -9,8 +9,7 @@ namespace {
 
 bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
     auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [&](char x, char y) { return upper(x) == upper(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return upper(x) == upper(y); });
 }
 
 }  // namespace
@@ -162,8 +161,7 @@ void ViewerCore::SetOnFormSubmit(TFormSubmitEvent handler) {
         document_.SubmitHandler = nullptr;
 }
 
-void ViewerCore::SubmitForm(const std::string& action, const std::string& method,
-                            std::vector<std::string> results) {
+void ViewerCore::SubmitForm(const std::string& action, const std::string& method, std::vector<std::string> results) {
     if (!onFormSubmit_) return;
     pendingSubmissions_.Post({action, method, std::move(results)});
     if (SubmissionPosted) SubmissionPosted();

@@ -4,8 +4,7 @@ namespace tarnivel {
 
 bool ViewerHistory::Record(const HistoryState& previous, const HistoryState& current) {
     if (maxCount_ < 1 || current.File.empty()) return false;
-    if (previous.File == current.File && previous.FileType == current.FileType &&
-        previous.Position == current.Position)
+    if (previous.File == current.File && previous.FileType == current.FileType && previous.Position == current.Position)
         return false;
     if (!files_.empty() && !previous.File.empty()) {
         Store(position_, previous);

@@ -62,8 +62,7 @@ std::string ViewerCore::ResolveHotSpotFile(const std::string& url) {
     const std::string name = UrlToLocalPath(TrimControls(url));
     if (!name.empty() && name.front() == '/') return ExpandFileName(name);
     if ((name.size() >= 2 && name[1] == ':') || IsDosPath(baseLocation_)) return name;
-    const std::string prefix =
-        baseLocation_.empty() ? DirectoryOf(loadedFileName_) : UrlToLocalPath(baseLocation_);
+    const std::string prefix = baseLocation_.empty() ? DirectoryOf(loadedFileName_) : UrlToLocalPath(baseLocation_);
     return ExpandFileName(prefix + name);
 }
 
