@@ -98,5 +98,23 @@ TEST_F(FormReset, WindowsStartFromTheirAttributes) {
     EXPECT_EQ(window(password).text(), "abcd");
 }
 
+// Without a viewer (the conversion) the controls keep their state in windows of their own.
+TEST(FormWithoutViewer, ControlsStillResetAndSubmit) {
+    TSectionList document;
+    std::vector<std::string> lines;
+    document.SubmitHandler = [&](const std::string&, const std::string&, std::vector<std::string> results) {
+        lines = std::move(results);
+    };
+    ThtmlForm& f = ThtmlForm::Create(document);
+    TFormControlObj& field = f.CreateControl(FormElement::Input, {.Value = "v", .Name = "q"});
+    ASSERT_TRUE(field.HasWindowControl());
+    field.WindowControl()->setText("typed");
+    f.SubmitControls();
+    EXPECT_THAT(lines, ElementsAre("q=typed"));
+    f.ResetForm();
+    EXPECT_EQ(field.WindowControl()->text(), "v");
+    f.ControlKeyDown(KeyPageDown, true);  // no viewer to scroll: nothing happens
+}
+
 }  // namespace
 }  // namespace tarnivel::testing
