@@ -16,8 +16,8 @@ std::string TopText(ViewerCore& viewer) {
 }
 
 TEST_F(ViewerTest, AnchorAfterHashIsFoundInAnyCase) {
-    const std::string page = write("page.htm", longPage(60, 30, "Part2"));
-    for (const char* anchor : {"Part2", "part2", "PART2", "pArT2"}) {
+    const std::string page = write("page.htm", longPage(60, 30, "Chapter2"));
+    for (const char* anchor : {"Chapter2", "chapter2", "CHAPTER2", "cHaPtEr2"}) {
         SCOPED_TRACE(anchor);
         viewer.ClearDocument();
         viewer.LoadHtmlFile(page + "#" + anchor);
