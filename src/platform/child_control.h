@@ -15,14 +15,14 @@ namespace tarnivel {
 
 // The kinds of child window that stand for HTML form controls over a viewer's drawing surface.
 enum class ChildControlKind : std::uint8_t {
-    Edit,         // one-line edit box
-    Password,     // one-line edit box that shows "*" for every character
-    Memo,         // multi-line edit with both scroll bars
+    Edit,      // one-line edit box
+    Password,  // one-line edit box that shows "*" for every character
+    Memo,      // multi-line edit with both scroll bars
     CheckBox,
     RadioButton,  // a radio button on a small panel of its own
     PushButton,
-    ListBox,      // multi-selection (with extended selection) when asked
-    ComboBox,     // drop-down list without typing
+    ListBox,   // multi-selection (with extended selection) when asked
+    ComboBox,  // drop-down list without typing
 };
 
 // Key codes the controls report, as the viewer's window knows them.

@@ -1,7 +1,7 @@
+#include "platform/headless_controls.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include "platform/headless_controls.h"
 
 namespace tarnivel {
 namespace {

@@ -33,8 +33,7 @@ protected:
 // INPUT of type submit or reset: a push button captioned with its value.
 class TButtonFormControlObj : public TFormControlObj {
 public:
-    TButtonFormControlObj(TSectionList& document, ThtmlForm& form, const ControlAttributes& attributes,
-                          bool isReset);
+    TButtonFormControlObj(TSectionList& document, ThtmlForm& form, const ControlAttributes& attributes, bool isReset);
 
     bool IsReset = false;
 

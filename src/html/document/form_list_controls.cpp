@@ -73,7 +73,8 @@ bool TListBoxFormControlObj::GetSubmission(int index, std::string& text) {
 
 void TListBoxFormControlObj::SizeControl(Canvas& canvas) {
     if (VisibleRows == -1)
-        VisibleRows = std::max(1, std::min(MaxDefaultRows, static_cast<int>(std::min<size_t>(Options.size(), 1 << 20))));
+        VisibleRows =
+            std::max(1, std::min(MaxDefaultRows, static_cast<int>(std::min<size_t>(Options.size(), 1 << 20))));
     const Letter a = MeasureInWindowFont(canvas);
     ResizeClient(static_cast<long long>(a.width) * LongestOption + 15, static_cast<long long>(a.height) * VisibleRows);
 }
@@ -86,7 +87,8 @@ void TListBoxFormControlObj::DrawForPrint(Canvas& canvas, int x, int y) {
     const ChildControl& window = *WindowControl();
     const Rect clip{x + 4, y + 4, x + width - 8, y + height - 8};
     const int first = std::max(0, window.topItem());
-    const long long last = std::min<long long>(window.itemCount(), static_cast<long long>(first) + std::max(0, VisibleRows));
+    const long long last =
+        std::min<long long>(window.itemCount(), static_cast<long long>(first) + std::max(0, VisibleRows));
     for (int i = first; i < last; ++i) {
         const long long top = y + 4 + static_cast<long long>(i - first) * a.height;
         if (top >= clip.bottom) break;

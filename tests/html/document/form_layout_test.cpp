@@ -1,7 +1,7 @@
+#include <gmock/gmock.h>
+
 #include <functional>
 #include <memory>
-
-#include <gmock/gmock.h>
 
 #include "form_fixture.h"
 #include "html/document/text_section.h"
@@ -40,8 +40,12 @@ TEST_F(FormLayout, OnlyControlsWithAWindowStandInTheText) {
         std::string text;
     };
     const Case cases[] = {
-        {{.Type = "text"}, "ab\x02" "cd"},
-        {{.Type = "checkbox"}, "ab\x02" "cd"},
+        {{.Type = "text"},
+         "ab\x02"
+         "cd"},
+        {{.Type = "checkbox"},
+         "ab\x02"
+         "cd"},
         {{.Type = "hidden"}, "abcd"},
         {{.Type = "image"}, "abcd"},  // the caller adds the image that carries it
     };
@@ -106,8 +110,8 @@ TEST_F(FormLayout, RadioPanelTakesItsCellBackground) {
     TCell cell(&document);
     cell.HasOwnBackground = true;
     cell.OwnBackground = 0x00FF00;
-    auto& radio = dynamic_cast<TRadioButtonFormControlObj&>(
-        form().CreateControl(FormElement::Input, {.Type = "radio"}, &cell));
+    auto& radio =
+        dynamic_cast<TRadioButtonFormControlObj&>(form().CreateControl(FormElement::Input, {.Type = "radio"}, &cell));
     radio.PlaceWindow(4, 5);
     EXPECT_EQ(window(radio).backgroundColour(), 0x00FF00u);
     EXPECT_EQ(window(radio).repaints(), 1);

@@ -55,7 +55,8 @@ TEST_F(FormReset, ListsChooseFromTheirSelectedOptions) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto& list = add<TListBoxFormControlObj>(form(), FormElement::Select, c.attributes);
-        for (size_t i = 0; i < c.selected.size(); ++i) list.AddOption("opt" + std::to_string(i), std::nullopt, c.selected[i]);
+        for (size_t i = 0; i < c.selected.size(); ++i)
+            list.AddOption("opt" + std::to_string(i), std::nullopt, c.selected[i]);
         list.ResetControl();
         HeadlessControl& w = window(list);
         if (!c.selected.empty()) w.simulateChoose(static_cast<int>(c.selected.size()) - 1);
@@ -65,7 +66,8 @@ TEST_F(FormReset, ListsChooseFromTheirSelectedOptions) {
         EXPECT_EQ(w.itemCount(), static_cast<int>(c.selected.size()));
         EXPECT_EQ(w.topItem(), 0);
         if (!c.chosen.empty()) {
-            for (size_t i = 0; i < c.chosen.size(); ++i) EXPECT_EQ(w.itemSelected(static_cast<int>(i)), c.chosen[i]) << i;
+            for (size_t i = 0; i < c.chosen.size(); ++i)
+                EXPECT_EQ(w.itemSelected(static_cast<int>(i)), c.chosen[i]) << i;
         } else {
             EXPECT_EQ(w.currentItem(), c.current);
         }

@@ -1,8 +1,7 @@
 #include <climits>
 
-#include "html/document/coordinate_limits.h"
-
 #include "form_fixture.h"
+#include "html/document/coordinate_limits.h"
 
 namespace tarnivel::testing {
 namespace {

@@ -152,7 +152,8 @@ TEST_F(FormSubmission, RadioGroupsMatchNamesIgnoringCase) {
     ThtmlForm& f = form();
     auto& a = input<TRadioButtonFormControlObj>(f, {.Type = "radio", .Value = "a", .Name = "Size", .Checked = true});
     auto& b = input<TRadioButtonFormControlObj>(f, {.Type = "radio", .Value = "b", .Name = "sIZE"});
-    auto& other = input<TRadioButtonFormControlObj>(f, {.Type = "radio", .Value = "o", .Name = "colour", .Checked = true});
+    auto& other =
+        input<TRadioButtonFormControlObj>(f, {.Type = "radio", .Value = "o", .Name = "colour", .Checked = true});
     auto& unnamed1 = input<TRadioButtonFormControlObj>(f, {.Type = "radio", .Checked = true});
     auto& unnamed2 = input<TRadioButtonFormControlObj>(f, {.Type = "radio"});
     ThtmlForm& second = form();
