@@ -84,14 +84,20 @@ void ThtmlTable::Initialize(bool printing) {
     if (Initialized) return;
     // Set first: a table refused for its columns must not be expanded again on the next call.
     Initialized = true;
-    TSectionList* document = OwnerDocument;
-
-    for (auto& row : Rows) {
+    // The rows each entry covers while the spans are normalised; a placeholder standing for
+    // the further columns of a cell covers the cell's rows.
+    std::vector<std::vector<int>> rowSpans(Rows.size());
+    for (size_t j = 0; j < Rows.size(); ++j) {
+        TCellList& row = *Rows[j];
         long long columns = 0;
-        for (auto& cell : row->Cells) {
-            if (!cell->Cell->HasOwnBackground && row->HasOwnBackground) {
+        for (auto& cell : row.Cells) {
+            if (!cell) {
+                ++columns;
+                continue;
+            }
+            if (!cell->Cell->HasOwnBackground && row.HasOwnBackground) {
                 cell->Cell->HasOwnBackground = true;
-                cell->Cell->OwnBackground = row->OwnBackground;
+                cell->Cell->OwnBackground = row.OwnBackground;
             }
             if (cell->GivenWidth > 0 && !cell->GivenPercent) HasPixelWidths = true;
             if (!cell->Cell->HasOwnBackground && HasOwnBackground) {
@@ -108,13 +114,19 @@ void ThtmlTable::Initialize(bool printing) {
         }
         std::vector<std::unique_ptr<TCellObj>> expanded;
         expanded.reserve(static_cast<size_t>(columns));
-        for (auto& cell : row->Cells) {
-            const int span = cell->ColSpan;
-            const int rowSpan = cell->RowSpan;
+        std::vector<int>& spans = rowSpans[j];
+        spans.reserve(static_cast<size_t>(columns));
+        for (auto& cell : row.Cells) {
+            const int span = cell ? std::max(cell->ColSpan, 1) : 1;
+            const int rowSpan = cell ? cell->RowSpan : 0;
             expanded.push_back(std::move(cell));
-            for (int k = 1; k < span; ++k) expanded.push_back(TCellObj::Placeholder(document, rowSpan));
+            spans.push_back(rowSpan);
+            for (int k = 1; k < span; ++k) {
+                expanded.push_back(nullptr);
+                spans.push_back(rowSpan);
+            }
         }
-        row->Cells = std::move(expanded);
+        row.Cells = std::move(expanded);
     }
 
     // Row spans: the rows below a spanning cell get placeholders in its column.
@@ -125,13 +137,19 @@ void ThtmlTable::Initialize(bool printing) {
         for (int j = 0; j < rowCount; ++j) {
             TCellList& row = *Rows[static_cast<size_t>(j)];
             if (row.Count() <= i) continue;
-            TCellObj& cell = *row.Cells[static_cast<size_t>(i)];
-            cell.RowSpan = std::min(cell.RowSpan, rowCount - j);
-            for (int k = 1; k < cell.RowSpan; ++k) {
+            int& span = rowSpans[static_cast<size_t>(j)][static_cast<size_t>(i)];
+            span = std::min(span, rowCount - j);
+            if (TCellObj* cell = row.Cells[static_cast<size_t>(i)].get()) cell->RowSpan = span;
+            for (int k = 1; k < span; ++k) {
                 TCellList& below = *Rows[static_cast<size_t>(j + k)];
+                std::vector<int>& belowSpans = rowSpans[static_cast<size_t>(j + k)];
                 // A shorter row is padded, so that the placeholder stands in the spanning column.
-                while (below.Count() < i) below.Cells.push_back(TCellObj::Placeholder(document, 0));
-                below.Cells.insert(below.Cells.begin() + i, TCellObj::Placeholder(document, 0));
+                if (below.Count() < i) {
+                    below.Cells.resize(static_cast<size_t>(i));
+                    belowSpans.resize(static_cast<size_t>(i), 0);
+                }
+                below.Cells.insert(below.Cells.begin() + i, nullptr);
+                belowSpans.insert(belowSpans.begin() + i, 0);
                 if (below.Count() > MaxColumns) {
                     tooManyColumns_ = true;
                     ColumnCount = below.Count();
@@ -180,7 +198,8 @@ void ThtmlTable::ApplyDefaultFonts() {
     reuseNextLayout_ = false;
     Caption->Cell->ApplyDefaultFonts();
     for (auto& row : Rows)
-        for (auto& cell : row->Cells) cell->Cell->ApplyDefaultFonts();
+        for (auto& cell : row->Cells)
+            if (cell) cell->Cell->ApplyDefaultFonts();
 }
 
 void ThtmlTable::MeasureWidths(Canvas& canvas, int& minWidth, int& maxWidth) {

@@ -38,13 +38,6 @@ TCellObj::TCellObj(TSectionList* document, const TableCellAttributes& attributes
     if (attributes.Height) GivenHeight = std::clamp(*attributes.Height, -MaxGivenSize, MaxGivenSize);
 }
 
-std::unique_ptr<TCellObj> TCellObj::Placeholder(TSectionList* document, int rowSpan) {
-    std::unique_ptr<TCellObj> cell(new TCellObj(document));
-    cell->ColSpan = 0;
-    cell->RowSpan = rowSpan;
-    return cell;
-}
-
 std::unique_ptr<TCellObj> TCellObj::CloneFor(TSectionList& target) const {
     std::unique_ptr<TCellObj> copy(new TCellObj(&target));
     copy->ColSpan = ColSpan;
@@ -73,7 +66,7 @@ std::unique_ptr<TCellList> TCellList::CloneFor(TSectionList& target) const {
     copy->RowHeight = RowHeight;
     copy->SpannedHeight = SpannedHeight;
     copy->Cells.reserve(Cells.size());
-    for (const auto& cell : Cells) copy->Cells.push_back(cell->CloneFor(target));
+    for (const auto& cell : Cells) copy->Cells.push_back(cell ? cell->CloneFor(target) : nullptr);
     return copy;
 }
 

@@ -12,18 +12,14 @@ namespace tarnivel {
 
 class TSectionList;
 
-// One table cell: a flow of its own plus its spans and sizes. A cell with ColSpan 0 is a
-// placeholder standing where a spanning cell reaches: it takes no width, holds no text and is
-// never laid out or painted.
+// One table cell: a flow of its own plus its spans and sizes.
 class TCellObj {
 public:
     TCellObj(TSectionList* document, const TableCellAttributes& attributes, std::uint8_t vAlign);
-    // A placeholder covering `rowSpan` rows.
-    static std::unique_ptr<TCellObj> Placeholder(TSectionList* document, int rowSpan);
     TCellObj(const TCellObj&) = delete;
     TCellObj& operator=(const TCellObj&) = delete;
 
-    int ColSpan = 1;  // 0 for a placeholder
+    int ColSpan = 1;
     int RowSpan = 1;
     int CellWidth = 0;      // the columns covered
     int CellHeight = 0;     // the rows covered
@@ -35,8 +31,7 @@ public:
     bool GivenPercent = false;
     std::unique_ptr<TCell> Cell;  // its background is the cell's
 
-    bool IsPlaceholder() const { return ColSpan == 0; }
-    bool HasContent() const { return !IsPlaceholder() && Cell->Count() > 0; }
+    bool HasContent() const { return Cell->Count() > 0; }
 
     // A copy for a printing document: same settings and content, no background.
     std::unique_ptr<TCellObj> CloneFor(TSectionList& target) const;
@@ -45,7 +40,9 @@ private:
     explicit TCellObj(TSectionList* document);
 };
 
-// One table row.
+// One table row. After normalisation a cell's index is its column, and an empty entry is a
+// placeholder where a spanning cell reaches: it takes no width, holds no text and is never laid
+// out or painted. Placeholders cost no more than their entry, however many rows a span covers.
 class TCellList {
 public:
     TCellList() = default;
@@ -53,7 +50,7 @@ public:
     TCellList(const TCellList&) = delete;
     TCellList& operator=(const TCellList&) = delete;
 
-    std::vector<std::unique_ptr<TCellObj>> Cells;  // after normalisation, index = column
+    std::vector<std::unique_ptr<TCellObj>> Cells;  // null entries are placeholders
     int RowHeight = 0;
     int SpannedHeight = 0;  // the tallest cell starting in this row, spans included
     bool HasOwnBackground = false;

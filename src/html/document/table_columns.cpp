@@ -19,7 +19,8 @@ constexpr int MaxCellMeasure = MaxCoordinate / 64;
 int widestSpan(const std::vector<std::unique_ptr<TCellList>>& rows) {
     int widest = 1;
     for (const auto& row : rows)
-        for (const auto& cell : row->Cells) widest = std::max(widest, cell->ColSpan);
+        for (const auto& cell : row->Cells)
+            if (cell) widest = std::max(widest, cell->ColSpan);
     return widest;
 }
 
@@ -77,8 +78,9 @@ void ThtmlTable::MeasureColumnsMinMax(Canvas& canvas) {
     for (int span = 1; span <= widest; ++span) {
         for (auto& row : Rows) {
             for (int c = 0; c < row->Count(); ++c) {
-                const TCellObj& cell = *row->Cells[static_cast<size_t>(c)];
-                if (cell.ColSpan != span) continue;
+                const TCellObj* entry = row->Cells[static_cast<size_t>(c)].get();
+                if (!entry || entry->ColSpan != span) continue;
+                const TCellObj& cell = *entry;
                 int m = 0, M = 0;
                 MeasureCell(canvas, cell, m, M);
                 if (span > 1) {
@@ -108,8 +110,9 @@ void ThtmlTable::MeasureColumnsPercent(Canvas& canvas) {
     for (int span = 1; span <= widest; ++span) {
         for (auto& row : Rows) {
             for (int c = 0; c < row->Count(); ++c) {
-                const TCellObj& cell = *row->Cells[static_cast<size_t>(c)];
-                if (cell.ColSpan != span) continue;
+                const TCellObj* entry = row->Cells[static_cast<size_t>(c)].get();
+                if (!entry || entry->ColSpan != span) continue;
+                const TCellObj& cell = *entry;
                 int m = 0, M = 0;
                 MeasureCell(canvas, cell, m, M);
                 const int given = cell.GivenPercent ? cell.GivenWidth : 0;

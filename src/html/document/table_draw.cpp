@@ -59,8 +59,9 @@ int ThtmlTable::Draw(Canvas& canvas, const Rect& clip, IndentManager& indents, i
         if (rowTop + row->SpannedHeight - scroll >= clip.top) {
             long long cellX = gridX;
             for (size_t c = 0; c < row->Cells.size(); ++c) {
-                const TCellObj& cell = *row->Cells[c];
-                if (cell.HasContent()) {
+                const TCellObj* entry = row->Cells[c].get();
+                if (entry && entry->HasContent()) {
+                    const TCellObj& cell = *entry;
                     const int left = clampCoordinate(cellX + CellSpacing);
                     const int right = clampCoordinate(cellX + cell.CellWidth);
                     const int cellTop = clampCoordinate(rowTop + CellSpacing - scroll);

@@ -27,8 +27,8 @@ void ThtmlTable::MeasureRowHeights(Canvas& canvas) {
     const int overhead = CellOverhead();
     for (auto& row : Rows)
         for (int c = 0; c < row->Count(); ++c) {
-            TCellObj& cell = *row->Cells[static_cast<size_t>(c)];
-            cell.CellWidth = cell.IsPlaceholder() ? 0 : ColumnsSum(ColWidths, c, cell.ColSpan);
+            if (TCellObj* cell = row->Cells[static_cast<size_t>(c)].get())
+                cell->CellWidth = ColumnsSum(ColWidths, c, cell->ColSpan);
         }
 
     // What a cell needs, laid out at Y 0 with positions thrown away.
@@ -54,7 +54,7 @@ void ThtmlTable::MeasureRowHeights(Canvas& canvas) {
     for (int k = 0; k < rowCount; ++k) {
         int tallest = 0;
         for (auto& cell : Rows[static_cast<size_t>(k)]->Cells) {
-            if (cell->IsPlaceholder()) continue;
+            if (!cell) continue;
             if (cell->RowSpan == 1)
                 tallest = std::max(tallest, need(*cell));
             else if (cell->RowSpan > 1)
@@ -125,8 +125,8 @@ int ThtmlTable::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWi
         height += row.RowHeight;
         row.SpannedHeight = 0;
         for (auto& cellPtr : row.Cells) {
+            if (!cellPtr) continue;
             TCellObj& cell = *cellPtr;
-            if (cell.IsPlaceholder()) continue;
             cell.CellHeight = RowsSum(static_cast<int>(k), cell.RowSpan);
             row.SpannedHeight = std::max(row.SpannedHeight, cell.CellHeight);
             if (!cell.HasContent()) continue;

@@ -22,8 +22,8 @@ bool ThtmlTable::VisitFlowsInOrder(Visit&& visit) const {
     for (const auto& row : Rows) {
         long long x = static_cast<long long>(GridIndent) + CellSpacing + CellPadding;
         for (size_t c = 0; c < row->Cells.size(); ++c) {
-            const TCellObj& cell = *row->Cells[c];
-            if (!cell.IsPlaceholder() && visit(*cell.Cell, clampCoordinate(x))) return true;
+            const TCellObj* cell = row->Cells[c].get();
+            if (cell && visit(*cell->Cell, clampCoordinate(x))) return true;
             if (c < ColWidths.size()) x += ColWidths[c];
         }
     }
@@ -62,7 +62,7 @@ bool ThtmlTable::CharAtPosition(int position, char& ch, TSectionBase*& section) 
     if (Caption->Cell->CharAtPosition(position, ch, section)) return true;
     for (auto& row : Rows)
         for (auto& cell : row->Cells)
-            if (!cell->IsPlaceholder() && cell->Cell->CharAtPosition(position, ch, section)) return true;
+            if (cell && cell->Cell->CharAtPosition(position, ch, section)) return true;
     return false;
 }
 
@@ -87,12 +87,12 @@ TCell* ThtmlTable::FlowAtPoint(int x, int y, int& flowY) const {
         if (rowTop > gridY) break;
         long long cellX = gridX;
         for (size_t c = 0; c < row->Cells.size(); ++c) {
-            const TCellObj& cell = *row->Cells[c];
-            if (!cell.IsPlaceholder() && x >= cellX && x < cellX + cell.CellWidth && gridY >= rowTop &&
-                gridY < rowTop + cell.CellHeight) {
-                const long long contentTop = rowTop + CellSpacing + CellPadding + cell.ValignOffset;
-                flowY = clampCoordinate(cell.Cell->DocTop + (gridY - contentTop));
-                return cell.Cell.get();
+            const TCellObj* cell = row->Cells[c].get();
+            if (cell && x >= cellX && x < cellX + cell->CellWidth && gridY >= rowTop &&
+                gridY < rowTop + cell->CellHeight) {
+                const long long contentTop = rowTop + CellSpacing + CellPadding + cell->ValignOffset;
+                flowY = clampCoordinate(cell->Cell->DocTop + (gridY - contentTop));
+                return cell->Cell.get();
             }
             if (c < ColWidths.size()) cellX += ColWidths[c];
         }

@@ -129,7 +129,7 @@ TEST_F(TableTest, RowSpanTallerThanItsRowsGrowsThemEvenlyLastTakingTheOddPixel) 
     EXPECT_EQ(tall.CellHeight, 101);
     // The spanning cell's column is held in the second row by a placeholder.
     ASSERT_EQ(second.Count(), 2);
-    EXPECT_TRUE(second.Cells[0]->IsPlaceholder());
+    EXPECT_EQ(second.Cells[0], nullptr);
     EXPECT_EQ(added.ColumnCount, 2);
     EXPECT_EQ(bottomAligned.DocTop, 1 + 50 - 16);
     EXPECT_EQ(middleAligned.DocTop, 50 + 1 + (51 - 16) / 2);
@@ -148,7 +148,7 @@ TEST_F(TableTest, SpansAreCutToTheTableAndShortRowsPadded) {
     layOut(600);
     EXPECT_EQ(first.Cells[1]->RowSpan, 2);
     ASSERT_EQ(added.Rows[1]->Count(), 3);
-    for (const auto& placeholder : added.Rows[1]->Cells) EXPECT_TRUE(placeholder->IsPlaceholder());
+    for (const auto& placeholder : added.Rows[1]->Cells) EXPECT_EQ(placeholder, nullptr);
     EXPECT_EQ(added.ColumnCount, 3);
 }
 
@@ -219,6 +219,12 @@ struct ColumnCountCase {
 std::vector<std::pair<int, int>> singles(int n) {
     return std::vector<std::pair<int, int>>(static_cast<size_t>(n), {1, 1});
 }
+// Thirty cells spanning every row below them, over thousands of rows.
+std::vector<std::vector<std::pair<int, int>>> spanningManyRows() {
+    std::vector<std::vector<std::pair<int, int>>> rows(5000);
+    rows[0].assign(30, {1, 1000000000});
+    return rows;
+}
 std::vector<std::pair<int, int>> withFirst(std::pair<int, int> first, int others) {
     auto cells = singles(others);
     cells.insert(cells.begin(), first);
@@ -262,7 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ColumnCountCase{"SpanOfThirty", {withFirst({30, 1}, 0)}, false},
                       ColumnCountCase{"HugeSpan", {withFirst({1000000000, 1}, 0)}, true},
                       ColumnCountCase{"RowSpanMakesThirtyOne", {withFirst({1, 2}, 29), singles(30)}, true},
-                      ColumnCountCase{"RowSpanFillsThirty", {withFirst({1, 2}, 29), singles(29)}, false}),
+                      ColumnCountCase{"RowSpanFillsThirty", {withFirst({1, 2}, 29), singles(29)}, false},
+                      ColumnCountCase{"RowSpansOverManyRows", spanningManyRows(), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TableTest, NestedTableWithTooManyColumnsIsDroppedFromItsCellOnly) {
