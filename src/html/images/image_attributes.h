@@ -10,13 +10,13 @@ struct ImageAttributes {
     std::optional<std::string> Src{};
     std::optional<std::string> Alt{};
     std::optional<std::string> Align{};
-    std::optional<int> Border{};      // its numeric value
+    std::optional<int> Border{};  // its numeric value
     std::optional<int> Width{};
-    bool WidthPercent = false;        // WIDTH carried a percent sign
-    std::optional<int> Height{};      // its numeric value, percent or not
+    bool WidthPercent = false;    // WIDTH carried a percent sign
+    std::optional<int> Height{};  // its numeric value, percent or not
     std::optional<int> HSpace{};
-    bool Transp = false;              // TRANSP present
-    bool IsMap = false;               // ISMAP present
+    bool Transp = false;  // TRANSP present
+    bool IsMap = false;   // ISMAP present
     std::optional<std::string> UseMap{};
 };
 

@@ -16,7 +16,7 @@ namespace tarnivel {
 // run's RunLink, RunFont().color, RunHeight and Descent.
 template <class Document, class Run, class Link>
 class ImageInDocument final : public TImageObj {
-public:
+   public:
     // `source` gives the picture (none: the image has none); it outlives the image.
     explicit ImageInDocument(const ImageAttributes& attributes, ImageSource* source = nullptr)
         : TImageObj(attributes), source_(source) {}
@@ -52,7 +52,7 @@ public:
         return true;
     }
 
-private:
+   private:
     ImageInDocument(const ImageInDocument& source, bool forCopy)
         : TImageObj(source, forCopy), source_(source.source_) {}
 

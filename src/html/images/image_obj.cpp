@@ -51,10 +51,14 @@ TImageObj::TImageObj(const ImageAttributes& a) {
     AltText = a.Alt;
     if (a.Align) {
         const std::string align = upperCased(*a.Align);
-        if (align == "TOP") ImageAlign = AlignTop;
-        else if (align == "MIDDLE" || align == "ABSMIDDLE") ImageAlign = AlignMiddle;
-        else if (align == "LEFT") ImageAlign = AlignLeft;
-        else if (align == "RIGHT") ImageAlign = AlignRight;
+        if (align == "TOP")
+            ImageAlign = AlignTop;
+        else if (align == "MIDDLE" || align == "ABSMIDDLE")
+            ImageAlign = AlignMiddle;
+        else if (align == "LEFT")
+            ImageAlign = AlignLeft;
+        else if (align == "RIGHT")
+            ImageAlign = AlignRight;
     }
     BorderSuppressed = a.Border && *a.Border == 0;
     if (!a.WidthPercent) RequestedWidth = requestedSize(a.Width);
@@ -155,8 +159,10 @@ void TImageObj::PaintIn(const ImageDocumentState& document, Canvas& canvas, int 
     const int borderShift = DrawBorder ? 1 : 0;
 
     int top = lineTop;
-    if (ImageAlign == AlignMiddle) top = baseline + run.Descent - run.RunHeight / 2 - BoxHeight / 2;
-    else if (ImageAlign == AlignBottom) top = baseline - BoxHeight;
+    if (ImageAlign == AlignMiddle)
+        top = baseline + run.Descent - run.RunHeight / 2 - BoxHeight / 2;
+    else if (ImageAlign == AlignBottom)
+        top = baseline - BoxHeight;
 
     const int pictureX = x + inset + borderShift;
     const int pictureY = top + inset + borderShift;
@@ -167,8 +173,10 @@ void TImageObj::PaintIn(const ImageDocumentState& document, Canvas& canvas, int 
 
     if (placeholder) {
         if (DrawnWidth >= PlaceholderMinimum && DrawnHeight >= PlaceholderMinimum) {
-            if (document.ImagesShown) DrawErrorImage(canvas, pictureX, pictureY);
-            else DrawDefaultImage(canvas, pictureX, pictureY);
+            if (document.ImagesShown)
+                DrawErrorImage(canvas, pictureX, pictureY);
+            else
+                DrawDefaultImage(canvas, pictureX, pictureY);
         }
     } else {
         picture_->Draw(canvas, {pictureX, pictureY, pictureX + DrawnWidth, pictureY + DrawnHeight});

@@ -37,7 +37,7 @@ struct ImageRunState {
 // stands for it, and where it was painted. The document-facing operations are supplied by
 // ImageInDocument, which reads the document for it.
 class TImageObj : public InlineImage {
-public:
+   public:
     // Sides of the glyphs drawn for images not shown or not obtained, and the smallest
     // placeholder that has room for a glyph.
     static constexpr int GlyphSize = 16;
@@ -60,7 +60,7 @@ public:
     bool BorderSuppressed = false;
     int ImageTransparency = NoTransparency;
     bool HasClientMap = false;
-    std::string ClientMapName;      // USEMAP upper-cased, trimmed, without its leading '#'
+    std::string ClientMapName;  // USEMAP upper-cased, trimmed, without its leading '#'
     bool DrawBorder = false;
     int PaintLeft = 0;  // canvas x of the picture when last painted
     int PaintTop = 0;   // document y of the picture when last painted
@@ -83,12 +83,12 @@ public:
     // Makes the image stand for an image submit control.
     void SetImageControl(InlineControl* control) { imageControl_ = control; }
 
-protected:
+   protected:
     // The copy a copied section gets: attributes, box and picture, but no client map, control
     // or owner cell; its drawn size is settled again at its first layout.
     TImageObj(const TImageObj& source, bool forCopy);
 
-private:
+   private:
     bool IsPlaceholder(const ImageDocumentState& document) const;
     void DrawPlaceholderText(Canvas& canvas, int x, int top, TColor colour) const;
     void DrawSunkenFrame(Canvas& canvas, const Rect& area, const ImageDocumentState& document) const;

@@ -9,7 +9,7 @@ namespace tarnivel {
 
 // A decoded picture as an inline image shows it.
 class ImagePicture {
-public:
+   public:
     virtual ~ImagePicture() = default;
     virtual int Width() const = 0;
     virtual int Height() const = 0;
@@ -23,7 +23,7 @@ enum TransparencyKind : int { NoTransparency = 0, CornerTransparency = 1, OwnTra
 // Where inline images get their pictures: the process-wide cache and the decoders behind it.
 // The image holds what it is given for as long as it lives; the cache counts those holders.
 class ImageSource {
-public:
+   public:
     virtual ~ImageSource() = default;
     // The picture for `sourceName`, or none when it cannot be had. The source may replace the
     // name by the file it resolved it to; `transparency` enters as the kind asked for and
@@ -33,7 +33,7 @@ public:
 
 // Pictures are not decoded yet: every request has no picture, so images show the error glyph.
 class NoPictureSource final : public ImageSource {
-public:
+   public:
     std::shared_ptr<const ImagePicture> FetchImage(std::string&, int&) override { return nullptr; }
 };
 

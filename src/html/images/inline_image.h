@@ -20,7 +20,7 @@ enum TImageAlign : std::uint8_t { AlignTop = 0, AlignMiddle = 1, AlignBottom = 2
 // image decides its own size and picture; the section only places it in lines, floats it and
 // asks it to paint and to answer hit tests.
 class InlineImage {
-public:
+   public:
     virtual ~InlineImage() = default;
 
     // Index of the image's marker byte in its section's text.

@@ -20,7 +20,7 @@ struct MapLink {
 
 // A client-side image map (MAP): its areas in the order written.
 class TMapItem {
-public:
+   public:
     static constexpr size_t MaxCoords = 201;
     static constexpr size_t MaxCoordToken = 15;
     static constexpr size_t MaxCoordsTail = 255;

@@ -66,8 +66,10 @@ bool MapRegion::Contains(Point p) const {
                 const __int128 ax = 2 * static_cast<__int128>(a.x), ay = 2 * static_cast<__int128>(a.y);
                 const __int128 bx = 2 * static_cast<__int128>(b.x), by = 2 * static_cast<__int128>(b.y);
                 const __int128 side = (bx - ax) * (py - ay) - (px - ax) * (by - ay);
-                if (ay < py && by > py && side > 0) ++winding;       // upward edge, point on its left
-                else if (ay > py && by < py && side < 0) --winding;  // downward edge, point on its right
+                if (ay < py && by > py && side > 0)
+                    ++winding;  // upward edge, point on its left
+                else if (ay > py && by < py && side < 0)
+                    --winding;  // downward edge, point on its right
             }
             return winding != 0;
         }

@@ -9,7 +9,7 @@ namespace tarnivel {
 // The shape of one area of a client-side image map, in pixels of the image. A pixel belongs to
 // the region when its centre lies inside the shape.
 class MapRegion {
-public:
+   public:
     // Pixels from (left, top) up to but not including (right, bottom); corners in any order.
     static MapRegion RectangleRegion(int left, int top, int right, int bottom);
     // The ellipse inscribed in that box.
@@ -20,7 +20,7 @@ public:
 
     bool Contains(Point p) const;
 
-private:
+   private:
     enum class Shape { Rectangle, Ellipse, Polygon };
     Shape shape_ = Shape::Rectangle;
     // Box corners as 64-bit values, so that a box around any 32-bit coordinates fits.

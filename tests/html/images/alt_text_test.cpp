@@ -1,9 +1,10 @@
-#include <string>
-#include <vector>
+#include "html/images/alt_text.h"
 
 #include <gtest/gtest.h>
 
-#include "html/images/alt_text.h"
+#include <string>
+#include <vector>
+
 #include "support/fixed_metrics_canvas.h"
 
 namespace tarnivel::testing {
@@ -12,8 +13,8 @@ namespace {
 struct AltCase {
     const char* name;
     std::string text;
-    int bottom, right;                // the rectangle starts at (10, 100)
-    std::vector<std::string> lines;   // drawn 16 apart from baseline 112
+    int bottom, right;               // the rectangle starts at (10, 100)
+    std::vector<std::string> lines;  // drawn 16 apart from baseline 112
 };
 
 class AltTextTest : public ::testing::TestWithParam<AltCase> {};
@@ -40,8 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AltCase{"WideWordStandsAloneClipped", "abcdefgh ij", 200, 26, {"abcdefgh", "ij"}},
                       AltCase{"LineThatWouldPassTheBottomIsNotDrawn", "aa bb cc", 131, 49, {"aa"}},
                       AltCase{"LastLineDrawnWhenItFits", "aa bb cc", 148, 49, {"aa", "bb", "cc"}},
-                      AltCase{"NoRoomForAnyLine", "aa", 115, 200, {}},
-                      AltCase{"EmptyText", "", 200, 200, {}}),
+                      AltCase{"NoRoomForAnyLine", "aa", 115, 200, {}}, AltCase{"EmptyText", "", 200, 200, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "html/document/font_run.h"
 #include "html/document/section_list.h"
@@ -18,20 +18,20 @@ using DocImage = ImageInDocument<TSectionList, TFontObj, TUrlTarget>;
 
 // A picture of a given natural size that records where it was drawn.
 class FakePicture : public ImagePicture {
-public:
+   public:
     FakePicture(int width, int height) : width_(width), height_(height) {}
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     void Draw(Canvas&, const Rect& target) const override { drawnAt = target; }
     mutable Rect drawnAt{};
 
-private:
+   private:
     int width_, height_;
 };
 
 // Hands out one picture for every name, or none.
 class FakeSource : public ImageSource {
-public:
+   public:
     std::shared_ptr<const ImagePicture> FetchImage(std::string& name, int&) override {
         ++requests;
         lastName = name;
@@ -45,7 +45,7 @@ public:
 // Images laid out and painted in a document on the fixed-metrics canvas (8 px a byte, fonts 16
 // high with descent 4), through the document's own text sections.
 class ImageTest : public ::testing::Test {
-protected:
+   protected:
     // A section holding one image made from `attributes`, in a link when `link` is given.
     DocImage& addImage(const ImageAttributes& attributes, const TUrlTarget* link = nullptr,
                        ImageSource* source = nullptr) {

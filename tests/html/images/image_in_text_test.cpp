@@ -10,7 +10,8 @@ namespace {
 std::vector<std::string> lineTexts(const TSection& section) {
     std::vector<std::string> lines;
     for (const LineRec& line : section.LineList)
-        lines.push_back(section.TextBytes.substr(static_cast<size_t>(line.FirstChar), static_cast<size_t>(line.LineLen)));
+        lines.push_back(
+            section.TextBytes.substr(static_cast<size_t>(line.FirstChar), static_cast<size_t>(line.LineLen)));
     return lines;
 }
 
@@ -29,8 +30,9 @@ TEST_F(ImageTest, LeftFloatMovesTheLinesBesideItRight) {
     last->AppendText("aaaa bbbb cccc dddd eeee ffff gggg hhhh");
     layOut(200);
     EXPECT_EQ(image.BoxWidth, 100);
-    EXPECT_EQ(lineTexts(*last), (std::vector<std::string>{"\x04" "aaaa bbbb ", "cccc dddd ", "eeee ffff ",
-                                                          "gggg hhhh"}));
+    EXPECT_EQ(lineTexts(*last), (std::vector<std::string>{"\x04"
+                                                          "aaaa bbbb ",
+                                                          "cccc dddd ", "eeee ffff ", "gggg hhhh"}));
     std::vector<int> indents;
     for (const LineRec& line : last->LineList) indents.push_back(line.LineIndent);
     EXPECT_EQ(indents, (std::vector<int>{105, 105, 105, 0}));
@@ -45,7 +47,9 @@ TEST_F(ImageTest, RightFloatNarrowsTheLinesBesideIt) {
     last->AppendText("aaaa bbbb cccc dddd");
     layOut(200);
     // 200 - 105 leaves 95 pixels: two words a line while the float lasts.
-    EXPECT_EQ(lineTexts(*last), (std::vector<std::string>{"\x04" "aaaa bbbb ", "cccc dddd"}));
+    EXPECT_EQ(lineTexts(*last), (std::vector<std::string>{"\x04"
+                                                          "aaaa bbbb ",
+                                                          "cccc dddd"}));
     // Flush with the right side; its side space lies on its left.
     EXPECT_EQ(image.FloatOffset, 100);
 }
@@ -145,24 +149,48 @@ TEST_P(PlaceholderPaintTest, DrawsGlyphAltTextAndFrame) {
     bool sunken = false;
     for (const auto& [from, to] : canvas.lines) sunken = sunken || (from.x == 0 && to == Point{0, 0});
     EXPECT_EQ(sunken, c.sunkenFrame);
-    if (c.border.isEmpty()) EXPECT_TRUE(canvas.framed.empty());
-    else EXPECT_EQ(canvas.framed, std::vector<Rect>{c.border});
+    if (c.border.isEmpty())
+        EXPECT_TRUE(canvas.framed.empty());
+    else
+        EXPECT_EQ(canvas.framed, std::vector<Rect>{c.border});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlaceholderPaintTest,
     ::testing::Values(
         // The glyph sits 4 pixels in; the alt text starts 24 pixels in, first line at y 4.
-        PlaceholderCase{"ErrorGlyphAndAltText", placeholder({}, {}, "ab"), true, false, {4, 4, 20, 20}, {"ab"}, 24, true, {}},
-        PlaceholderCase{"RequestedSizeWrapsAltText", placeholder(66, 40, "aa bb cc"), true, false, {4, 4, 20, 20},
-                        {"aa bb", "cc"}, 24, true, {}},
-        PlaceholderCase{"AltLineBelowTheBoxIsNotDrawn", placeholder(66, 30, "aa bb cc"), true, false, {4, 4, 20, 20},
-                        {"aa bb"}, 24, true, {}},
+        PlaceholderCase{
+            "ErrorGlyphAndAltText", placeholder({}, {}, "ab"), true, false, {4, 4, 20, 20}, {"ab"}, 24, true, {}},
+        PlaceholderCase{"RequestedSizeWrapsAltText",
+                        placeholder(66, 40, "aa bb cc"),
+                        true,
+                        false,
+                        {4, 4, 20, 20},
+                        {"aa bb", "cc"},
+                        24,
+                        true,
+                        {}},
+        PlaceholderCase{"AltLineBelowTheBoxIsNotDrawn",
+                        placeholder(66, 30, "aa bb cc"),
+                        true,
+                        false,
+                        {4, 4, 20, 20},
+                        {"aa bb"},
+                        24,
+                        true,
+                        {}},
         PlaceholderCase{"TooSmallForTheGlyph", placeholder(20, 30), true, false, {}, {}, 0, true, {}},
         PlaceholderCase{"DefaultGlyphWhenNotShown", placeholder({}, {}), false, false, {4, 4, 20, 20}, {}, 0, true, {}},
         // In a link: the glyph one further in, a frame in the link colour round the whole box.
-        PlaceholderCase{"InLinkFramedNotSunken", placeholder({}, {}, "ab"), true, true, {5, 5, 21, 21}, {"ab"}, 24,
-                        false, {0, 0, 44, 26}}),
+        PlaceholderCase{"InLinkFramedNotSunken",
+                        placeholder({}, {}, "ab"),
+                        true,
+                        true,
+                        {5, 5, 21, 21},
+                        {"ab"},
+                        24,
+                        false,
+                        {0, 0, 44, 26}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ImageTest, PictureInALinkIsFramedAndMovedIn) {
@@ -226,18 +254,17 @@ TEST_P(ImageLinkTest, ClicksReportTheImagesLink) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ImageLinkTest,
-    ::testing::Values(
-        LinkCase{"ImageInLink", true, false, nullptr, {10, 10}, true, "page.html", "frame"},
-        // The picture starts at (1, 1) inside its border.
-        LinkCase{"ServerMapAddsThePoint", true, true, nullptr, {10, 12}, true, "page.html?9,11", "frame"},
-        LinkCase{"ServerMapWithoutLinkIsNoLink", false, true, nullptr, {10, 12}, false, "", ""},
-        LinkCase{"BesideTheImage", true, false, nullptr, {50, 10}, false, "", ""},
-        LinkCase{"ClientMapArea", false, false, "#nav", {10, 10}, true, "area.html", "_top"},
-        LinkCase{"ClientMapNameAnyCase", false, false, "Nav", {19, 19}, true, "area.html", "_top"},
-        LinkCase{"ClientMapOutsideItsAreas", false, false, "#nav", {30, 10}, false, "", ""},
-        LinkCase{"ClientMapAreaWithoutLinkHidesTheNext", false, false, "#nav", {2, 2}, false, "", ""},
-        LinkCase{"UnknownClientMap", false, false, "#menu", {10, 10}, false, "", ""},
-        LinkCase{"LinkWinsOverClientMap", true, false, "#nav", {10, 10}, true, "page.html", "frame"}),
+    ::testing::Values(LinkCase{"ImageInLink", true, false, nullptr, {10, 10}, true, "page.html", "frame"},
+                      // The picture starts at (1, 1) inside its border.
+                      LinkCase{"ServerMapAddsThePoint", true, true, nullptr, {10, 12}, true, "page.html?9,11", "frame"},
+                      LinkCase{"ServerMapWithoutLinkIsNoLink", false, true, nullptr, {10, 12}, false, "", ""},
+                      LinkCase{"BesideTheImage", true, false, nullptr, {50, 10}, false, "", ""},
+                      LinkCase{"ClientMapArea", false, false, "#nav", {10, 10}, true, "area.html", "_top"},
+                      LinkCase{"ClientMapNameAnyCase", false, false, "Nav", {19, 19}, true, "area.html", "_top"},
+                      LinkCase{"ClientMapOutsideItsAreas", false, false, "#nav", {30, 10}, false, "", ""},
+                      LinkCase{"ClientMapAreaWithoutLinkHidesTheNext", false, false, "#nav", {2, 2}, false, "", ""},
+                      LinkCase{"UnknownClientMap", false, false, "#menu", {10, 10}, false, "", ""},
+                      LinkCase{"LinkWinsOverClientMap", true, false, "#nav", {10, 10}, true, "page.html", "frame"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ImageTest, SmallPlaceholderIsFoundWhereItStands) {

@@ -1,6 +1,7 @@
+#include "html/images/image_list.h"
+
 #include <memory>
 
-#include "html/images/image_list.h"
 #include "image_fixture.h"
 
 namespace tarnivel::testing {
@@ -8,7 +9,7 @@ namespace {
 
 // Three images at text indexes 2, 5 and 9 with boxes of 10, 20 and 30 pixels.
 class ImageListTest : public ImageTest {
-protected:
+   protected:
     void SetUp() override {
         source.picture = std::make_shared<FakePicture>(10, 10);
         auto section = std::make_unique<TSection>(0, AlignTextLeft, nullptr, font);
@@ -43,7 +44,7 @@ TEST_F(ImageListTest, AnswersByTextIndex) {
         int index, height, width, distance;
         TImageAlign align;
     } cases[] = {
-        {0, -1, -1, 2, AlignBottom}, {2, 10, 10, 0, AlignTop}, {3, -1, -1, 2, AlignBottom},
+        {0, -1, -1, 2, AlignBottom}, {2, 10, 10, 0, AlignTop},    {3, -1, -1, 2, AlignBottom},
         {5, 20, 20, 0, AlignMiddle}, {9, 30, 30, 0, AlignBottom}, {10, -1, -1, NoImageAhead, AlignBottom},
     };
     for (const Case& c : cases) {

@@ -126,7 +126,7 @@ TEST_F(ImageTest, NoPictureIsAskedForOnceAndGivesTheErrorGlyph) {
 
 // An image submit control; only its identity matters here.
 class StubControl : public InlineControl {
-public:
+   public:
     bool HasWindowControl() const override { return false; }
     int Width() const override { return 0; }
     int Height() const override { return 0; }

@@ -1,9 +1,9 @@
-#include <string>
-#include <vector>
+#include "html/images/map_item.h"
 
 #include <gtest/gtest.h>
 
-#include "html/images/map_item.h"
+#include <string>
+#include <vector>
 
 namespace tarnivel::testing {
 namespace {
@@ -26,18 +26,16 @@ std::string ones(int n) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CoordsTest,
-    ::testing::Values(
-        CoordsCase{"Plain", "10,20,30,40", {10, 20, 30, 40}},
-        CoordsCase{"BlanksAroundNumbers", " 10 , 20,\t30 ,40", {10, 20, 30, 40}},
-        CoordsCase{"SignedNumbers", "-5,+7", {-5, 7}},
-        CoordsCase{"NotANumberCountsZero", "10,x,3.5,40", {10, 0, 0, 40}},
-        CoordsCase{"OutOfRangeCountsZero", "99999999999,1", {0, 1}},
-        CoordsCase{"TokenCutTo15Characters", "0000000000000009,1", {0, 1}},
-        CoordsCase{"StopsAtAnEmptyToken", "10,,30,40", {10}},
-        CoordsCase{"TrailingCommaEndsTheList", "1,2,", {1, 2}},
-        CoordsCase{"Empty", "", {}},
-        // After the first comma only 255 characters are read: 128 more numbers of one digit.
-        CoordsCase{"LongListLosesItsTail", ones(300), std::vector<int>(129, 1)}),
+    ::testing::Values(CoordsCase{"Plain", "10,20,30,40", {10, 20, 30, 40}},
+                      CoordsCase{"BlanksAroundNumbers", " 10 , 20,\t30 ,40", {10, 20, 30, 40}},
+                      CoordsCase{"SignedNumbers", "-5,+7", {-5, 7}},
+                      CoordsCase{"NotANumberCountsZero", "10,x,3.5,40", {10, 0, 0, 40}},
+                      CoordsCase{"OutOfRangeCountsZero", "99999999999,1", {0, 1}},
+                      CoordsCase{"TokenCutTo15Characters", "0000000000000009,1", {0, 1}},
+                      CoordsCase{"StopsAtAnEmptyToken", "10,,30,40", {10}},
+                      CoordsCase{"TrailingCommaEndsTheList", "1,2,", {1, 2}}, CoordsCase{"Empty", "", {}},
+                      // After the first comma only 255 characters are read: 128 more numbers of one digit.
+                      CoordsCase{"LongListLosesItsTail", ones(300), std::vector<int>(129, 1)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Probe {
@@ -79,15 +77,21 @@ const char* const BowTie = "0,0,100,100,100,0,0,100";
 INSTANTIATE_TEST_SUITE_P(
     Cases, AreaTest,
     ::testing::Values(
-        AreaCase{"RectangleIncludesItsCorners", "rect", "10,20,30,40",
+        AreaCase{"RectangleIncludesItsCorners",
+                 "rect",
+                 "10,20,30,40",
                  {{10, 20, true}, {30, 40, true}, {31, 40, false}, {30, 41, false}, {9, 25, false}}},
         AreaCase{"NoShapeIsARectangle", nullptr, "0,0,5,5", {{5, 5, true}, {6, 5, false}}},
         AreaCase{"UnknownShapeIsARectangle", "default", "0,0,5,5", {{0, 0, true}}},
-        AreaCase{"CircleAnyCase", "CIRCLE", "50,50,10",
+        AreaCase{"CircleAnyCase",
+                 "CIRCLE",
+                 "50,50,10",
                  {{50, 50, true}, {60, 50, true}, {50, 40, true}, {61, 50, false}, {57, 57, true}, {58, 58, false}}},
         AreaCase{"ShortCircName", "circ", "5,5,2", {{5, 7, true}, {5, 8, false}}},
         AreaCase{"Triangle", "poly", "0,0,100,0,0,100", {{10, 10, true}, {60, 60, false}, {0, 0, true}}},
-        AreaCase{"SelfIntersectingStarKeepsItsCentre", "polygon", Star,
+        AreaCase{"SelfIntersectingStarKeepsItsCentre",
+                 "polygon",
+                 Star,
                  {{50, 45, true}, {50, 10, true}, {90, 37, true}, {5, 5, false}, {50, 85, false}}},
         AreaCase{"BowTie", "poly", BowTie, {{10, 50, true}, {90, 50, true}, {50, 10, false}, {50, 90, false}}},
         AreaCase{"OddCountDropsTheLastNumber", "poly", "0,0,10,0,0,10,99", {{2, 2, true}, {9, 9, false}}},
@@ -95,10 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
         AreaCase{"CircleNeedsThreeNumbers", "circle", "1,2", {}},
         AreaCase{"PolygonNeedsSixNumbers", "poly", "0,0,10,0,10", {}},
         AreaCase{"BrokenListTooShort", "rect", "1,2,,3,4", {}},
-        AreaCase{"ExtremeCoordinatesStayInRange", "rect", "-2147483648,-2147483648,2147483647,2147483647",
+        AreaCase{"ExtremeCoordinatesStayInRange",
+                 "rect",
+                 "-2147483648,-2147483648,2147483647,2147483647",
                  {{0, 0, true}, {2147483646, 2147483646, true}}},
         AreaCase{"ExtremeCircle", "circle", "2147483647,0,2147483647", {{0, 0, true}}},
-        AreaCase{"ExtremePolygon", "poly", "-2147483648,-2147483648,2147483647,-2147483648,0,2147483647",
+        AreaCase{"ExtremePolygon",
+                 "poly",
+                 "-2147483648,-2147483648,2147483647,-2147483648,0,2147483647",
                  {{0, 0, true}, {-2147483648, 2147483647, false}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -122,11 +130,10 @@ TEST(MapHitTest, FirstAreaHoldingThePointDecides) {
         int x, y;
         std::optional<std::string> url;
     } cases[] = {
-        {5, 5, std::nullopt},      // the area without a link hides the link under it
-        {25, 25, "big.html"},      // an earlier area wins over a later one
-        {65, 5, std::nullopt},     // an area without HREF is no link either
-        {75, 5, "right.html"},
-        {100, 100, std::nullopt},  // no area at all
+        {5, 5, std::nullopt},                             // the area without a link hides the link under it
+        {25, 25, "big.html"},                             // an earlier area wins over a later one
+        {65, 5, std::nullopt},                            // an area without HREF is no link either
+        {75, 5, "right.html"}, {100, 100, std::nullopt},  // no area at all
     };
     for (const Case& c : cases) {
         const auto link = map.MapHitTest(c.x, c.y);
