@@ -193,6 +193,45 @@ INSTANTIATE_TEST_SUITE_P(
                         {0, 0, 44, 26}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Records the colours lines are drawn in.
+class LineColourCanvas : public FixedMetricsCanvas {
+   public:
+    void drawLine(Point from, Point to, TColor colour, int width) override {
+        FixedMetricsCanvas::drawLine(from, to, colour, width);
+        colours.push_back(colour);
+    }
+    std::vector<TColor> colours;
+};
+
+struct FrameCase {
+    const char* name;
+    TColor background;
+    bool printCopy;
+    TColor light;  // the right and bottom edges; left and top are always the button shadow
+};
+
+class SunkenFrameTest : public ImageTest, public ::testing::WithParamInterface<FrameCase> {};
+
+TEST_P(SunkenFrameTest, LightEdgesAreSilverOnWhiteAndOnPaper) {
+    const FrameCase& c = GetParam();
+    document.BackColor = c.background;
+    document.IsPrintCopy = c.printCopy;
+    document.ImagesShown = false;  // the default glyph draws no lines of its own
+    addImage(placeholder({}, {}));
+    layOut();
+    LineColourCanvas paint;
+    document.Draw(paint, {0, 0, 600, 2000}, 600, 0, 0);
+    EXPECT_EQ(paint.colours, (std::vector<TColor>{clBtnShadow, clBtnShadow, c.light, c.light}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SunkenFrameTest,
+                         ::testing::Values(FrameCase{"WindowColour", clWindow, false, clSilver},
+                                           FrameCase{"PageWhite", clWhite | PaletteRelative, false, clSilver},
+                                           FrameCase{"ButtonFace", clBtnFace, false, clBtnHighlight},
+                                           FrameCase{"Grey", 0x808080, false, clBtnHighlight},
+                                           FrameCase{"GreyOnPaper", 0x808080, true, clSilver}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ImageTest, PictureInALinkIsFramedAndMovedIn) {
     FakeSource source;
     source.picture = std::make_shared<FakePicture>(40, 30);
