@@ -112,24 +112,30 @@ void BM_ParseHtmlStream(benchmark::State& state) {
 BENCHMARK(BM_ParseHtmlStream)->Unit(benchmark::kMillisecond);
 
 // The whole conversion of the corpus: parse, lay out at the conversion width on the Qt canvas,
-// select everything and extract the text.
+// select everything and extract the text. Returns the length of the text.
+std::size_t ConvertPage(const std::string& page, int width) {
+    TSectionList document;
+    TAnchorNames names;
+    PrepareDocumentForLoad(document, names, TViewerDefaults{});
+    ParseHtmlBuffer(document, names, page.data(), page.size());
+    QtCanvas canvas;
+    int maxWidth = 0;
+    int counter = 0;
+    document.LayOut(canvas, 0, width, maxWidth, counter);
+    document.SelFrom = 0;
+    document.SelTo = document.TextLength();
+    return SelectedText(document).size();
+}
+
+// Steady state: one conversion first fills the font caches (the first measure of every hanzi
+// is the canvas benchmark's subject).
 void BM_ConvertPipeline(benchmark::State& state) {
     ensureGuiApplication();
     const std::string& page = Page();
-    const TViewerDefaults defaults;
-    std::size_t textBytes = 0;
+    const int width = static_cast<int>(state.range(0));
+    std::size_t textBytes = ConvertPage(page, width);
     for (auto _ : state) {
-        TSectionList document;
-        TAnchorNames names;
-        PrepareDocumentForLoad(document, names, defaults);
-        ParseHtmlBuffer(document, names, page.data(), page.size());
-        QtCanvas canvas;
-        int maxWidth = 0;
-        int counter = 0;
-        document.LayOut(canvas, 0, state.range(0), maxWidth, counter);
-        document.SelFrom = 0;
-        document.SelTo = document.TextLength();
-        textBytes = SelectedText(document).size();
+        textBytes = ConvertPage(page, width);
         benchmark::DoNotOptimize(textBytes);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * page.size()));

@@ -19,10 +19,11 @@ using namespace tarnivel;
 namespace {
 
 // What a parse gave: every section (its text, or a mark for a section without text), the
-// anchor names, and whether a comment was left open.
+// anchor names, the bytes handed to the script handler, and whether a comment was left open.
 struct Outcome {
     std::vector<std::string> pieces;
     std::vector<std::string> anchors;
+    std::size_t scriptBytes = 0;
     bool openComment = false;
     bool operator==(const Outcome&) const = default;
 };
@@ -43,11 +44,10 @@ Outcome Run(Parse parse) {
     TAnchorNames names;
     TParseExtras extras;
     // Scripts go through the handler too, so that their reading is exercised.
-    std::size_t scriptBytes = 0;
-    extras.OnScript = [&](std::string_view language, std::string_view script) {
-        scriptBytes += language.size() + script.size();
-    };
     Outcome outcome;
+    extras.OnScript = [&](std::string_view language, std::string_view script) {
+        outcome.scriptBytes += language.size() + script.size();
+    };
     outcome.openComment = Guarded([&] { parse(document, names, extras); });
     for (const auto& section : document.Sections) {
         const auto* text = dynamic_cast<const TSection*>(section.get());
