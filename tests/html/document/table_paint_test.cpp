@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -115,6 +116,67 @@ INSTANTIATE_TEST_SUITE_P(Clips, BorderColourTest,
                                            BorderColourCase{"TopHalf", {0, 0, 600, 8}, 33 * 8 - 2 * 15 * 7},
                                            BorderColourCase{"LeftPart", {0, 0, 10, 600}, 10 * 17 - 9 * 15}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct BackgroundCase {
+    const char* name;
+    std::optional<TColor> flow, table, row, cell;
+    bool printing;
+    std::optional<TColor> expected;
+};
+
+class CellBackgroundTest : public TableTest, public ::testing::WithParamInterface<BackgroundCase> {};
+
+// A cell's own colour wins over its row's, the row's over the table's, and a table without one
+// takes the colour of the flow it stands in, except on a printed page.
+TEST_P(CellBackgroundTest, CellTakesTheNearestBackground) {
+    const BackgroundCase& c = GetParam();
+    TCell flow(&document);
+    flow.HasOwnBackground = c.flow.has_value();
+    flow.OwnBackground = c.flow.value_or(0);
+    TableAttributes a;
+    a.BgColor = c.table;
+    auto t = table(a, &flow);
+    TableRowAttributes ra;
+    ra.BgColor = c.row;
+    TableCellAttributes ca;
+    ca.BgColor = c.cell;
+    TCellObj& filled = cell(row(*t, ra), ca);
+    t->Initialize(c.printing);
+    EXPECT_EQ(filled.Cell->HasOwnBackground, c.expected.has_value());
+    if (c.expected) EXPECT_EQ(filled.Cell->OwnBackground, *c.expected);
+}
+
+constexpr TColor Blue = 0xFF0000;
+constexpr TColor Yellow = 0x00FFFF;
+
+INSTANTIATE_TEST_SUITE_P(Cases, CellBackgroundTest,
+                         ::testing::Values(BackgroundCase{"Own", Yellow, Red, Green, Blue, false, Blue},
+                                           BackgroundCase{"Row", Yellow, Red, Green, {}, false, Green},
+                                           BackgroundCase{"Table", Yellow, Red, {}, {}, false, Red},
+                                           BackgroundCase{"Flow", Yellow, {}, {}, {}, false, Yellow},
+                                           BackgroundCase{"NotFromFlowWhenPrinting", Yellow, {}, {}, {}, true, {}},
+                                           BackgroundCase{"None", {}, {}, {}, {}, false, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class PrintedPageTest : public TablePaintTest, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+
+// A table (17 high) below a block: on a page 100 high, a table starting in the lower half that
+// would cross the page end goes whole to the next page.
+TEST_P(PrintedPageTest, TableCrossingThePageEndMovesToTheNextPage) {
+    const auto [above, moved] = GetParam();
+    document.IsPrintCopy = true;
+    box(document, 0, 0, above);
+    auto t = table();
+    text(*cell(row(*t)).Cell, "ab");
+    add(document, std::move(t));
+    layOut(600);
+    paint({0, 0, 600, 100});
+    EXPECT_EQ(document.PageLimitY, moved ? above : 100);
+    EXPECT_EQ(painted.texts.empty(), moved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrintedPageTest,
+                         ::testing::Values(std::pair{90, true}, std::pair{40, false}, std::pair{20, false}));
 
 // "intro", then a table (spacing 3, padding 1) with the cells "one" and "two" (a link) and the
 // caption "cap" below, painted at X 10. The grid starts at Y 16, cell text at Y 20 and X 14 and
