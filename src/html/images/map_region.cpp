@@ -1,5 +1,6 @@
 #include "html/images/map_region.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -36,6 +37,17 @@ MapRegion MapRegion::EllipseRegion(int left, int top, int right, int bottom) {
 MapRegion MapRegion::WindingPolygonRegion(std::vector<Point> points) {
     MapRegion r;
     r.shape_ = Shape::Polygon;
+    // The bounding box turns away most points without walking the edges.
+    if (!points.empty()) {
+        r.left_ = r.right_ = points.front().x;
+        r.top_ = r.bottom_ = points.front().y;
+        for (const Point& p : points) {
+            r.left_ = std::min<long long>(r.left_, p.x);
+            r.right_ = std::max<long long>(r.right_, p.x);
+            r.top_ = std::min<long long>(r.top_, p.y);
+            r.bottom_ = std::max<long long>(r.bottom_, p.y);
+        }
+    }
     r.points_ = std::move(points);
     return r;
 }
@@ -54,6 +66,7 @@ bool MapRegion::Contains(Point p) const {
             return dx * dx * h * h + dy * dy * w * w <= w * w * h * h;
         }
         case Shape::Polygon: {
+            if (p.x < left_ || p.x >= right_ || p.y < top_ || p.y >= bottom_) return false;
             // Winding number of the pixel centre. Doubled coordinates make the centre odd and
             // every vertex even, so the centre never lies level with a vertex.
             const __int128 px = 2 * static_cast<__int128>(p.x) + 1;

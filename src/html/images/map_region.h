@@ -23,7 +23,8 @@ class MapRegion {
    private:
     enum class Shape { Rectangle, Ellipse, Polygon };
     Shape shape_ = Shape::Rectangle;
-    // Box corners as 64-bit values, so that a box around any 32-bit coordinates fits.
+    // The box, or a polygon's bounding box, as 64-bit values so that a box around any 32-bit
+    // coordinates fits.
     long long left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
     std::vector<Point> points_;
 };
