@@ -91,7 +91,6 @@ private:
     void CloseSection();
     void AddToCell(std::unique_ptr<TSectionBase> section);
     void ApplyTopFont();
-    void PushFont() { fonts_.Push(); }
     void PopFont() { fonts_.Pop(); }
 
     TScanner scanner_;
