@@ -5,6 +5,15 @@
 
 #include "cli/convert.h"
 
+// Fontconfig, reached through Qt, keeps allocations until the process ends; in a sanitizer
+// build they would turn every successful run into a failing one. Our own code stays checked.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n"
+           "leak:libQt6Core\n"
+           "leak:libQt6Gui\n"
+           "leak:libglib\n";
+}
+
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     return tarnivel::RunConvert(arguments, std::cerr);
