@@ -67,7 +67,9 @@ void THtmlParser::ParseBody(const TSymbolSet& terminators) {
 }
 
 // BODY counts only while nothing has been added to the flow: what was collected before it (the
-// content of HEAD, STYLE and other unknown tags) is dropped, with the anchors it held.
+// content of HEAD, STYLE and other unknown tags) is dropped, with the anchors it held. Images
+// belong to their section and go with it; whatever else records the section must be dropped here
+// too.
 void THtmlParser::ApplyBodyTag() {
     if (currentCell_->Count() > 0) return;
     DropAnchorsOf(currentSection_.get());
