@@ -33,17 +33,30 @@ private:
 };
 
 std::string GeneratePage(std::size_t targetBytes) {
-    static const char* const words[] = {"the", "reader", "converts", "pages", "into", "plain", "text", "quickly",
-                                        "and", "keeps", "every", "line"};
+    static const char* const words[] = {"the",  "reader",  "converts", "pages", "into",  "plain",
+                                        "text", "quickly", "and",      "keeps", "every", "line"};
     static const char* const blocks[] = {
-        "<P ALIGN=center>", "<TABLE BORDER=1 CELLPADDING=\"4\" WIDTH=\"90%\"><TR><TD VALIGN=top>",
-        "</TD></TR></TABLE>", "<A HREF=\"page2.htm#top\" TARGET=_blank>", "</A>",
-        "<FONT FACE=\"\xCB\xCE\xCC\xE5\" COLOR=#336699 SIZE=+1>", "</FONT>", "<BR>",
+        "<P ALIGN=center>",
+        "<TABLE BORDER=1 CELLPADDING=\"4\" WIDTH=\"90%\"><TR><TD VALIGN=top>",
+        "</TD></TR></TABLE>",
+        "<A HREF=\"page2.htm#top\" TARGET=_blank>",
+        "</A>",
+        "<FONT FACE=\"\xCB\xCE\xCC\xE5\" COLOR=#336699 SIZE=+1>",
+        "</FONT>",
+        "<BR>",
         "<IMG SRC=\"images/logo.gif\" ALT='logo' WIDTH=120 HEIGHT=60 BORDER=0>",
-        "<!-- navigation -- generated -->", "&nbsp;", "&amp;", "&#169;", "&lt;b&gt;", "<H2>", "</H2>", "\r\n",
+        "<!-- navigation -- generated -->",
+        "&nbsp;",
+        "&amp;",
+        "&#169;",
+        "&lt;b&gt;",
+        "<H2>",
+        "</H2>",
+        "\r\n",
     };
     Random random;
-    std::string page = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">\r\n<HTML><HEAD><TITLE>Bench</TITLE></HEAD><BODY>\r\n";
+    std::string page =
+        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">\r\n<HTML><HEAD><TITLE>Bench</TITLE></HEAD><BODY>\r\n";
     while (page.size() < targetBytes) {
         switch (random.Next(3)) {
             case 0:

@@ -118,8 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const Outcome fromLines = Run([&](TSectionList& document, TAnchorNames& names, TParseExtras& extras) {
         ParseHtmlStrings(document, names, lines, &extras);
     });
-    const Outcome fromJoined =
-        Run([&](TSectionList& document, TAnchorNames& names, TParseExtras& extras) {
+    const Outcome fromJoined = Run([&](TSectionList& document, TAnchorNames& names, TParseExtras& extras) {
         ParseHtmlBuffer(document, names, joined.data(), joined.size(), &extras);
     });
     if (!(fromLines == fromJoined)) __builtin_trap();

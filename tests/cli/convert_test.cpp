@@ -1,11 +1,11 @@
+#include "cli/convert.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
-
-#include "cli/convert.h"
 
 namespace tarnivel {
 namespace {
@@ -72,7 +72,9 @@ TEST_F(Convert, LinesFollowTheLayoutWidth) {
         // Text without spaces is never broken.
         {"Gb2312AtDefaultWidth", "<P>" + chinese + "<P>" + chinese, {}, chinese + "\r\n\r\n" + chinese + "\r\n"},
         {"WiderLayout", "<P>The quick brown fox jumps.", {"-w", "2000"}, "The quick brown fox jumps.\r\n"},
-        {"HeadingAndBreaks", "<H1>Title</H1><P>Hello<BR><BR>Next", {"-w", "600"},
+        {"HeadingAndBreaks",
+         "<H1>Title</H1><P>Hello<BR><BR>Next",
+         {"-w", "600"},
          "Title\r\n\r\n\r\nHello\r\n \r\nNext\r\n"},
         {"Preformatted", "<PRE>a  b\n\n  c</PRE>", {}, "a  b\r\n \r\n  c\r\n"},
         {"NothingToConvert", "<HTML><HEAD><TITLE>t</TITLE></HEAD></HTML>", {}, ""},

@@ -25,14 +25,13 @@ TClearMode ReadClearMode(const TAttributeList& attributes) {
 
 const TSymbolSet& CommonSymbols() {
     static const TSymbolSet symbols{
-        hsP,        hsPEnd,      hsBr,        hsB,         hsStrong,     hsBEnd,       hsStrongEnd, hsI,
-        hsEm,       hsCite,      hsVar,       hsIEnd,      hsEmEnd,      hsCiteEnd,    hsVarEnd,    hsU,
-        hsUEnd,     hsS,         hsStrike,    hsSEnd,      hsStrikeEnd,  hsSub,        hsSup,       hsSubEnd,
-        hsSupEnd,   hsH,         hsHEnd,      hsTt,        hsCode,       hsKbd,        hsSamp,      hsTtEnd,
-        hsCodeEnd,  hsKbdEnd,    hsSampEnd,   hsFontEnd,   hsBigEnd,     hsSmallEnd,   hsAddress,   hsAddressEnd,
-        hsPre,      hsImg,       hsA,         hsAEnd,      hsText,       hsTable,      hsInput,     hsSelect,
-        hsTextArea, hsTextAreaEnd, hsForm,    hsFormEnd,   hsFont,       hsBaseFont,   hsBig,       hsSmall,
-        hsMap,      hsPage,      hsScript,
+        hsP,      hsPEnd,     hsBr,        hsB,          hsStrong,      hsBEnd,    hsStrongEnd, hsI,       hsEm,
+        hsCite,   hsVar,      hsIEnd,      hsEmEnd,      hsCiteEnd,     hsVarEnd,  hsU,         hsUEnd,    hsS,
+        hsStrike, hsSEnd,     hsStrikeEnd, hsSub,        hsSup,         hsSubEnd,  hsSupEnd,    hsH,       hsHEnd,
+        hsTt,     hsCode,     hsKbd,       hsSamp,       hsTtEnd,       hsCodeEnd, hsKbdEnd,    hsSampEnd, hsFontEnd,
+        hsBigEnd, hsSmallEnd, hsAddress,   hsAddressEnd, hsPre,         hsImg,     hsA,         hsAEnd,    hsText,
+        hsTable,  hsInput,    hsSelect,    hsTextArea,   hsTextAreaEnd, hsForm,    hsFormEnd,   hsFont,    hsBaseFont,
+        hsBig,    hsSmall,    hsMap,       hsPage,       hsScript,
     };
     return symbols;
 }

@@ -33,7 +33,8 @@ bool THtmlParser::ParseFont(THtmlSymbol symbol, bool inPre) {
     for (const TAttribute& attribute : scanner_.Attributes) {
         if (attribute.Symbol == hsSize) {
             long long n = attribute.Number;
-            if (attribute.Text.size() > 1 && (attribute.Text[0] == '+' || attribute.Text[0] == '-')) n += baseFontLevel_;
+            if (attribute.Text.size() > 1 && (attribute.Text[0] == '+' || attribute.Text[0] == '-'))
+                n += baseFontLevel_;
             size = static_cast<int>(std::clamp(n, 1LL, 7LL));
             if (!isFont) baseFontLevel_ = *size;
         } else if (attribute.Symbol == hsColor && isFont) {

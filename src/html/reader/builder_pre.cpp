@@ -104,7 +104,8 @@ bool THtmlParser::PreTag(int level, std::string& pending) {
                     const TAttribute* target = FindAttribute(scanner_.Attributes, hsTarget);
                     OpenLink(attribute.Text);
                     if (target) linkTarget_.Target = target->Text;
-                    currentSection_->StartLinkRun(true, document_, fonts_.Top(), linkTarget_, styleFlags_, scriptShift_);
+                    currentSection_->StartLinkRun(true, document_, fonts_.Top(), linkTarget_, styleFlags_,
+                                                  scriptShift_);
                 } else if (attribute.Symbol == hsName) {
                     AddAnchorName(attribute.Text, level);
                 }

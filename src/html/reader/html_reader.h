@@ -41,7 +41,6 @@ void ParseTextStrings(TSectionList& document, TAnchorNames& names, const std::ve
                       TParseExtras* extras = nullptr);
 void ParseHtmlBuffer(TSectionList& document, TAnchorNames& names, const char* start, std::size_t length,
                      TParseExtras* extras = nullptr);
-void ParseHtmlStream(TSectionList& document, TAnchorNames& names, std::istream& stream,
-                     TParseExtras* extras = nullptr);
+void ParseHtmlStream(TSectionList& document, TAnchorNames& names, std::istream& stream, TParseExtras* extras = nullptr);
 
 }  // namespace tarnivel

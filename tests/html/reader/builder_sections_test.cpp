@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "document_probe.h"
 #include "html/reader/block_nesting.h"
 #include "html/reader/reader_errors.h"
-#include "document_probe.h"
 
 namespace tarnivel::testing {
 namespace {

@@ -27,7 +27,9 @@ TEST(BuilderText, ConvertedTextOfSmallPages) {
         {"RuleAndPage", "a<HR>b<PAGE>c", "a\r\n\r\nb\r\nc\r\n"},
         {"BodyEnd", "a</BODY>b", "a\r\n"},
         {"WhiteSpaceCollapses", "  a \n\t b  <B> c </B> ", "a b c \r\n"},
-        {"Gb2312Kept", "<P>\xC4\xE3\xBA\xC3&nbsp;&#65;", "\xC4\xE3\xBA\xC3\xA0" "A\r\n"},
+        {"Gb2312Kept", "<P>\xC4\xE3\xBA\xC3&nbsp;&#65;",
+         "\xC4\xE3\xBA\xC3\xA0"
+         "A\r\n"},
     };
     for (const TextCase& c : cases) {
         ParsedPage page(c.html);

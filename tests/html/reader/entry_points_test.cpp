@@ -103,16 +103,16 @@ TEST_F(EntryPoints, EverySourceGivesTheSameText) {
 }
 
 TEST_F(EntryPoints, EndByteEndsTheDocument) {
-    const std::string input = "before\x1A" "after <B>more</B>";
+    const std::string input =
+        "before\x1A"
+        "after <B>more</B>";
     EXPECT_EQ(FromFile(input), Pieces{"before"});
     EXPECT_EQ(FromBuffer(input), Pieces{"before"});
     EXPECT_EQ(FromStream(input), Pieces{"before"});
     EXPECT_EQ(FromLines(input), Pieces{"before"});
 }
 
-TEST_F(EntryPoints, EndByteInsideTagReadsNothingAfterIt) {
-    EXPECT_EQ(FromBuffer("a<B\x1A>b"), Pieces{"a"});
-}
+TEST_F(EntryPoints, EndByteInsideTagReadsNothingAfterIt) { EXPECT_EQ(FromBuffer("a<B\x1A>b"), Pieces{"a"}); }
 
 TEST_F(EntryPoints, OpenCommentAtEndKeepsTextFromFileButFailsElsewhere) {
     const std::string input = "kept <!-- never closed\nlost";
@@ -222,7 +222,11 @@ TEST(TextMode, EveryLineIsOnePieceWithBytesKept) {
         {"TagsAndReferencesAreText", {"<B>x</B> &amp;"}, {"<B>x</B> &amp;", " "}},
         {"CommentsStillHide", {"a<!-- b", "c -->d"}, {"ad", " "}},
         {"Gb2312Kept", {"\xC4\xE3\xBA\xC3"}, {"\xC4\xE3\xBA\xC3", " "}},
-        {"EndByteEnds", {"a\x1A" "b", "c"}, {"a"}},
+        {"EndByteEnds",
+         {"a\x1A"
+          "b",
+          "c"},
+         {"a"}},
     };
     for (const TextCase& c : cases) {
         TSectionList sink;

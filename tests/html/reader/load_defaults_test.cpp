@@ -1,7 +1,8 @@
+#include "html/reader/load_defaults.h"
+
 #include <gtest/gtest.h>
 
 #include "document_probe.h"
-#include "html/reader/load_defaults.h"
 
 namespace tarnivel::testing {
 namespace {
