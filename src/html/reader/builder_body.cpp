@@ -36,7 +36,7 @@ void THtmlParser::ParseBody(const TSymbolSet& terminators) {
             case hsMenu:
             case hsDl:
             case hsBlockquote:
-                // Lists are read in a later step; until then their tags are skipped.
+                ParseList(1, symbol, terminators);
                 scanner_.NextSymbol();
                 break;
             case hsCenter:

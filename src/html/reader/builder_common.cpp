@@ -287,11 +287,14 @@ void THtmlParser::EndLink() {
         currentSection_->StartLinkRun(false, document_, fonts_.Top(), linkTarget_, styleFlags_, scriptShift_);
 }
 
-// Images, form controls, tables and maps are built in a later step. Until then their tags are
+// Images, form controls, tables, maps and lists are built in a later step. Until then their tags are
 // skipped like unknown ones and whatever text they hold is read as ordinary text.
 void THtmlParser::InsertImageTag() { scanner_.NextSymbol(); }
 void THtmlParser::InsertControlTag() { scanner_.NextSymbol(); }
 void THtmlParser::ParseTable(int /*level*/) { scanner_.NextSymbol(); }
 void THtmlParser::ParseMap() { scanner_.NextSymbol(); }
+// Lists (BLOCKQUOTE closing the current section first) leave on their end tag, which the body
+// loop then consumes; until they are read, the body loop skips their start tag.
+void THtmlParser::ParseList(int /*level*/, THtmlSymbol /*symbol*/, const TSymbolSet& /*terminators*/) {}
 
 }  // namespace tarnivel

@@ -63,6 +63,7 @@ private:
     void InsertControlTag();
     void ParseTable(int level);
     void ParseMap();
+    void ParseList(int level, THtmlSymbol symbol, const TSymbolSet& terminators);
 
     // ---- fonts (builder_font.cpp) ----
     bool ParseFont(THtmlSymbol symbol, bool inPre);
