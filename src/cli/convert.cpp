@@ -1,119 +1,182 @@
 #include "cli/convert.h"
 
+#include <sys/stat.h>
+
+#include <atomic>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <optional>
+#include <iostream>
+#include <mutex>
+#include <thread>
 
-#include "html/document/section_list.h"
-#include "html/document/selection_text.h"
-#include "html/reader/html_reader.h"
-#include "html/reader/load_defaults.h"
+#include "app/conversion_job.h"
+#include "cli/batch_plan.h"
+#include "cli/options.h"
+#include "cli/progress_line.h"
 #include "platform/qt/gui_application.h"
 #include "platform/qt/qt_canvas.h"
+
+#ifndef TARNIVEL_VERSION
+#define TARNIVEL_VERSION "0.0.0"
+#endif
 
 namespace tarnivel {
 namespace {
 
 constexpr const char* Program = "tarnivel-convert";
 
-void Usage(std::ostream& errors) { errors << "usage: " << Program << " FILE... [-o DIR] [-w PIXELS]\n"; }
-
-// A width in pixels: digits only, at least 1.
-std::optional<int> ReadWidth(const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto [next, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || next != end || value < 1) return std::nullopt;
-    return value;
+void Help(std::ostream& out) {
+    out << ConvertUsage
+        << "Converts web pages into plain-text files, one NAME.TXT per page (NAME: the page's\n"
+           "file name up to its first '.'), with one line per laid-out line of the page.\n"
+           "A file is converted as HTML whatever its name; a directory gives every .htm and\n"
+           ".html file below it. When two inputs give the same name, the later one wins.\n"
+           "\n"
+           "  -o DIR     write the text files into DIR (default: the current directory)\n"
+           "  -w PIXELS  lay pages out PIXELS wide (default: 21, one word a line)\n"
+           "  -j JOBS    convert JOBS files side by side (default: one per processor)\n"
+           "  -q         no progress and no closing count\n"
+           "  --help     show this help\n"
+           "  --version  show the version\n"
+           "\n"
+           "Exit status: 0 all converted, 1 some failed, 2 wrong command line.\n";
 }
 
-// Returns the system's reason when the text cannot be written.
-std::string WriteText(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return std::strerror(errno ? errno : EIO);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.flush();
-    if (!out) return std::strerror(errno ? errno : EIO);
+// Why a named input cannot be read as a page, or empty when it can.
+std::string UnreadableReason(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return std::strerror(errno);
+    if (S_ISDIR(status.st_mode)) return std::strerror(EISDIR);
+    // A pipe or a device could keep the reader waiting for ever.
+    if (!S_ISREG(status.st_mode)) return "not a regular file";
     return {};
+}
+
+// What the workers share: the next file to take, the counts, and the error stream.
+class Batch {
+public:
+    Batch(const std::vector<std::string>& inputs, std::ostream& errors, bool showProgress)
+        : inputs_(inputs), errors_(errors), progress_(errors, showProgress, inputs.size()) {}
+
+    // The next input to convert, or null when all are taken.
+    const std::string* Take() {
+        const std::size_t index = next_.fetch_add(1);
+        return index < inputs_.size() ? &inputs_[index] : nullptr;
+    }
+
+    void Converted(const std::string& input) {
+        std::lock_guard lock(mutex_);
+        ++converted_;
+        progress_.Show(converted_ + failed_, input);
+    }
+
+    void Failed(const std::string& name, const std::string& reason) {
+        std::lock_guard lock(mutex_);
+        ++failed_;
+        progress_.Clear();
+        errors_ << Program << ": " << name << ": " << reason << "\n" << std::flush;
+        progress_.Show(converted_ + failed_, name);
+    }
+
+    void Finish() { progress_.Clear(); }
+    std::size_t ConvertedCount() const { return converted_; }
+    std::size_t FailedCount() const { return failed_; }
+
+private:
+    const std::vector<std::string>& inputs_;
+    std::ostream& errors_;
+    std::mutex mutex_;
+    ProgressLine progress_;
+    std::atomic<std::size_t> next_{0};
+    std::size_t converted_ = 0;
+    std::size_t failed_ = 0;
+};
+
+// One worker: a canvas and a conversion job of its own, taking files until none are left.
+void ConvertTaken(Batch& batch, const std::string& target, int width) {
+    QtCanvas canvas;
+    ConversionJob job(canvas);
+    job.TargetDirectory = target;
+    if (width > 0) job.SetLayoutWidth(width);
+    while (const std::string* input = batch.Take()) {
+        if (std::string reason = UnreadableReason(*input); !reason.empty()) {
+            batch.Failed(*input, reason);
+            continue;
+        }
+        try {
+            const FileConversion result = job.ConvertFile(*input);
+            if (result.Converted)
+                batch.Converted(*input);
+            else
+                batch.Failed(*input, result.Reason);
+        } catch (const EConversionWriteError& e) {
+            batch.Failed(*input, e.what());
+        } catch (const std::exception& e) {
+            batch.Failed(*input, e.what());
+        }
+    }
+}
+
+std::string TargetPrefix(const std::string& directory) {
+    return directory.back() == '/' ? directory : directory + '/';
 }
 
 }  // namespace
 
-std::string TextFileNameFor(const std::string& inputPath) {
-    std::string name = std::filesystem::path(inputPath).filename().string();
-    return name.substr(0, name.find('.')) + ".TXT";
-}
+int RunConvert(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors, bool terminal) {
+    const std::optional<ConvertOptions> options = ParseConvertOptions(arguments);
+    if (!options) {
+        errors << ConvertUsage << "Try '" << Program << " --help' for more.\n";
+        return 2;
+    }
+    if (options->Help) {
+        Help(out);
+        return 0;
+    }
+    if (options->Version) {
+        out << Program << " " << TARNIVEL_VERSION << "\n";
+        return 0;
+    }
 
-std::string ConvertedText(TSectionList& document, int width) {
-    QtCanvas canvas;
-    int maxWidth = 0;
-    int counter = 0;
-    document.LayOut(canvas, 0, width, maxWidth, counter);
-    document.SelFrom = 0;
-    document.SelTo = document.TextLength();
-    std::string text = SelectedText(document);
-    // Every line the collector completes ends in CR LF; a text it left open gets one.
-    if (!text.empty() && text.back() != '\n') text.append("\r\n");
-    return text;
+    std::error_code error;
+    std::filesystem::create_directories(options->OutputDirectory, error);
+    if (error || !std::filesystem::is_directory(options->OutputDirectory)) {
+        errors << Program << ": " << options->OutputDirectory << ": "
+               << (error ? error.message() : std::string(std::strerror(ENOTDIR))) << "\n";
+        return 1;
+    }
+    const std::string target = TargetPrefix(options->OutputDirectory);
+
+    const std::vector<std::string> inputs = ExpandInputPaths(options->Paths);
+    const BatchPlan plan = PlanBatch(inputs);
+    for (const SupersededInput& s : plan.Superseded)
+        errors << Program << ": warning: " << s.Earlier << " and " << s.Later << " both give " << target
+               << s.OutputName << "; " << s.Later << " wins\n";
+
+    // The application is made once, here, before any worker measures a font.
+    ensureGuiApplication();
+    const bool chatty = terminal && !options->Quiet;
+    Batch batch(plan.Inputs, errors, chatty);
+    std::size_t jobs = options->Jobs > 0 ? static_cast<std::size_t>(options->Jobs)
+                                         : std::max(1u, std::thread::hardware_concurrency());
+    jobs = std::max<std::size_t>(1, std::min(jobs, plan.Inputs.size()));
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t i = 1; i < jobs; ++i)
+            helpers.emplace_back([&] { ConvertTaken(batch, target, options->Width); });
+        ConvertTaken(batch, target, options->Width);
+    }
+    batch.Finish();
+    if (chatty)
+        errors << batch.ConvertedCount() << " converted, " << batch.FailedCount() << " failed, "
+               << inputs.size() - plan.Inputs.size() << " skipped\n";
+    return batch.FailedCount() == 0 ? 0 : 1;
 }
 
 int RunConvert(const std::vector<std::string>& arguments, std::ostream& errors) {
-    std::vector<std::string> inputs;
-    std::filesystem::path outputDir = ".";
-    int width = ConversionLayoutWidth;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument == "-o" || argument == "-w") {
-            if (i + 1 == arguments.size()) {
-                Usage(errors);
-                return 2;
-            }
-            const std::string& value = arguments[++i];
-            if (argument == "-o") {
-                outputDir = value;
-            } else if (std::optional<int> pixels = ReadWidth(value)) {
-                width = *pixels;
-            } else {
-                Usage(errors);
-                return 2;
-            }
-        } else {
-            inputs.push_back(argument);
-        }
-    }
-    if (inputs.empty()) {
-        Usage(errors);
-        return 2;
-    }
-
-    ensureGuiApplication();
-    int status = 0;
-    TSectionList document;
-    TAnchorNames names;
-    const TViewerDefaults defaults;
-    for (const std::string& input : inputs) {
-        std::string text;
-        try {
-            PrepareDocumentForLoad(document, names, defaults);
-            ParseHtmlFile(document, names, input);
-            text = ConvertedText(document, width);
-        } catch (const std::exception& e) {
-            errors << Program << ": " << input << ": " << e.what() << "\n";
-            status = 1;
-            continue;
-        }
-        std::filesystem::path output = outputDir / TextFileNameFor(input);
-        errno = 0;
-        if (std::string reason = WriteText(output, text); !reason.empty()) {
-            errors << Program << ": " << output.string() << ": " << reason << "\n";
-            status = 1;
-        }
-    }
-    return status;
+    return RunConvert(arguments, std::cout, errors, false);
 }
 
 }  // namespace tarnivel

@@ -1,6 +1,7 @@
 #include <exception>
 
 #include "html/reader/html_reader.h"
+#include "html/reader/load_defaults.h"
 #include "html/reader/reader_errors.h"
 #include "html/viewer/core/load_name.h"
 #include "html/viewer/core/viewer_core.h"
@@ -37,10 +38,17 @@ TParseExtras ViewerCore::NewExtras() {
 }
 
 void ViewerCore::StartContent() {
-    document_.Clear();
     if (AgeImageCache) AgeImageCache();
-    ApplyDocumentDefaults();
-    anchorNames_.clear();
+    // The one set-up every load gives its document, shared with the reader's own callers.
+    TViewerDefaults defaults;
+    defaults.DefFontName = defFontName_;
+    defaults.DefPreFontName = defPreFontName_;
+    defaults.DefBackground = defBackground_;
+    defaults.DefFontColor = defFontColor_;
+    defaults.DefHotSpotColor = defHotSpotColor_;
+    defaults.DefFontSize = document_.BaseSize;
+    defaults.CharSet = document_.CharSet;
+    PrepareDocumentForLoad(document_, anchorNames_, defaults);
     caretPosition_ = 0;
     selectionAnchor_ = -1;
 }

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/conversion_viewer.h"
+
+namespace tarnivel {
+
+// Writing a converted file failed; the message names the file and the system's reason.
+class EConversionWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What became of one file handed to ConvertFile.
+struct FileConversion {
+    bool Converted = false;
+    std::string OutputName;  // the file written, when converted
+    std::string Reason;      // why the page could not be loaded, when not
+};
+
+// What the job tells the window that runs it. Every hook may be left empty.
+struct ConversionReports {
+    // The lines of the current file: `count` to store, then one step per line stored.
+    std::function<void(std::size_t count)> LinesStarted;
+    std::function<void()> LineStored;
+    // A batch of `count` pending entries starts (the bars are shown), steps once per entry
+    // whatever became of it, and ends (the bars are hidden).
+    std::function<void(std::size_t count)> BatchStarted;
+    std::function<void()> FileDone;
+    std::function<void()> BatchEnded;
+    // A message box: text, caption (empty for the default one) and NoticeFlags.
+    std::function<void(const std::string& text, const std::string& caption, int flags)> ShowNotice;
+};
+
+// Turns web pages into plain-text files through its own hidden viewer: each page is loaded,
+// laid out at the viewer's width, selected whole and its text stored, line by line, as
+// TargetDirectory + base name + ".TXT". One job converts one file at a time; jobs on different
+// threads need a canvas each.
+class ConversionJob {
+public:
+    // `canvas` measures the pages and must outlive the job.
+    explicit ConversionJob(Canvas& canvas);
+
+    // A plain prefix of every output name, so it ends in '/' (empty: the current directory).
+    std::string TargetDirectory;
+    ConversionReports Reports;
+
+    // Converts one file as HTML, whatever its name. A file that cannot be loaded (missing, or a
+    // name the viewer cuts at a "#") is left quietly: nothing is written and the result says
+    // why. Raises EConversionWriteError when the output cannot be written.
+    FileConversion ConvertFile(const std::string& fileName);
+
+    // Converts every pending entry with a web-page name, in order, then empties the list and
+    // tells the user. A write failure ends the batch there: the exception goes on to the
+    // caller, the list keeps all its entries and the bars stay as they are.
+    void ConvertPending(std::vector<std::string>& pending);
+
+    // The file list's "convert now": converts the selected file whatever its name and tells the
+    // user, or does nothing when no file is selected (an empty name) or it cannot be loaded.
+    void ConvertNow(const std::string& selectedFile);
+
+    // For the command line: lay pages out at this many pixels instead of the viewer's width.
+    void SetLayoutWidth(int pixels) { viewer_.SetLayoutWidth(pixels); }
+    ViewerCore& Viewer() { return viewer_.Core(); }
+
+private:
+    FileConversion Convert(const std::string& fileName, bool reportLines);
+    void Store(const std::string& outputName, const std::string& text, bool reportLines);
+
+    ConversionViewer viewer_;
+};
+
+}  // namespace tarnivel

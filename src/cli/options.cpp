@@ -1,0 +1,56 @@
+#include "cli/options.h"
+
+#include <charconv>
+
+namespace tarnivel {
+namespace {
+
+// Digits only, from 1 up to `limit`.
+std::optional<int> ReadCount(const std::string& text, int limit) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [next, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || next != end || value < 1 || value > limit) return std::nullopt;
+    return value;
+}
+
+constexpr int MaxWidth = 1'000'000;
+constexpr int MaxJobs = 256;
+
+}  // namespace
+
+std::optional<ConvertOptions> ParseConvertOptions(const std::vector<std::string>& arguments) {
+    ConvertOptions options;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || argument.empty() || argument[0] != '-' || argument == "-") {
+            options.Paths.push_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help" || argument == "-h") {
+            options.Help = true;
+        } else if (argument == "--version") {
+            options.Version = true;
+        } else if (argument == "-q") {
+            options.Quiet = true;
+        } else if (argument == "-o" || argument == "-w" || argument == "-j") {
+            if (i + 1 == arguments.size()) return std::nullopt;
+            const std::string& value = arguments[++i];
+            if (argument == "-o") {
+                if (value.empty()) return std::nullopt;
+                options.OutputDirectory = value;
+            } else if (std::optional<int> count = ReadCount(value, argument == "-w" ? MaxWidth : MaxJobs)) {
+                (argument == "-w" ? options.Width : options.Jobs) = *count;
+            } else {
+                return std::nullopt;
+            }
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (options.Paths.empty() && !options.Help && !options.Version) return std::nullopt;
+    return options;
+}
+
+}  // namespace tarnivel

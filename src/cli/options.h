@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarnivel {
+
+// What the command line asks of tarnivel-convert.
+struct ConvertOptions {
+    std::string OutputDirectory = ".";
+    int Width = 0;  // pixels of text; 0 for the conversion viewer's own width
+    int Jobs = 0;   // conversions side by side; 0 for one per processor
+    bool Quiet = false;
+    bool Help = false;
+    bool Version = false;
+    std::vector<std::string> Paths;
+};
+
+// The options, or nothing for a wrong command line. "--" ends the options.
+std::optional<ConvertOptions> ParseConvertOptions(const std::vector<std::string>& arguments);
+
+inline constexpr const char* ConvertUsage = "usage: tarnivel-convert [-o DIR] [-w PIXELS] [-j JOBS] [-q] PATH...\n";
+
+}  // namespace tarnivel
