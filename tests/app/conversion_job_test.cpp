@@ -1,0 +1,128 @@
+#include "app/notice.h"
+#include "job_fixture.h"
+
+namespace tarnivel::testing {
+namespace {
+
+const std::string InfoOk = std::to_string(NoticeInformation | NoticeOk);
+const std::string Done = "notice " + NoticeConversionDone + " | " + CaptionTellsYou + " | " + InfoOk;
+
+TEST_F(JobTest, BatchConvertsWebPagesOnlyStepsForEveryEntryAndEmptiesTheList) {
+    std::vector<std::string> pending = {write("a.htm", "<p>a"), write("b.txt", "<p>b"), write("c.HTML", "<p>c")};
+    job.ConvertPending(pending);
+    EXPECT_EQ(events, (std::vector<std::string>{"batch 3", "lines 1", "file done", "file done", "lines 1",
+                                                "file done", "batch ended", Done}));
+    EXPECT_EQ(outputNames(), (std::vector<std::string>{"a.TXT", "c.TXT"}));
+    EXPECT_EQ(output("c.TXT"), "c\r\n");
+    EXPECT_TRUE(pending.empty());
+}
+
+TEST_F(JobTest, EmptyPendingListOnlyTellsTheUser) {
+    std::vector<std::string> pending;
+    job.ConvertPending(pending);
+    EXPECT_EQ(events, (std::vector<std::string>{"notice " + NoticeNoFiles + " |  | " + InfoOk}));
+}
+
+TEST_F(JobTest, PagesWithOneBaseNameShareOneOutputAndTheLastWins) {
+    std::vector<std::string> pending = {write("page.html", "one"), write("page.htm", "two"),
+                                        write("page.old.htm", "three")};
+    job.ConvertPending(pending);
+    EXPECT_EQ(outputNames(), (std::vector<std::string>{"page.TXT"}));
+    EXPECT_EQ(output("page.TXT"), "three\r\n");
+}
+
+TEST_F(JobTest, UnloadableFilesAreSkippedQuietlyAndTheBatchGoesOn) {
+    const std::string deleted = write("deleted.htm", "gone");
+    std::filesystem::remove(deleted);
+    // The viewer takes what follows a "#" for an anchor, so this name loads nothing.
+    const std::string hashed = write("x#y.htm", "<p>hash");
+    std::vector<std::string> pending = {deleted, hashed, write("ok.htm", "ok")};
+    job.ConvertPending(pending);
+    EXPECT_EQ(events, (std::vector<std::string>{"batch 3", "file done", "file done", "lines 1", "file done",
+                                                "batch ended", Done}));
+    EXPECT_EQ(outputNames(), (std::vector<std::string>{"ok.TXT"}));
+    const FileConversion result = job.ConvertFile(hashed);
+    EXPECT_FALSE(result.Converted);
+    EXPECT_EQ(result.Reason, "Can't locate file: " + (dir / "x").string());
+}
+
+TEST_F(JobTest, MissingTargetDirectoryEndsTheBatchAtTheFirstLoadedPage) {
+    const std::string missing = (dir / "missing.htm").string();
+    std::vector<std::string> pending = {missing, write("a.htm", "a"), write("b.htm", "b")};
+    const std::vector<std::string> before = pending;
+    job.TargetDirectory = (dir / "gone").string() + "/";
+    try {
+        job.ConvertPending(pending);
+        FAIL() << "no write error";
+    } catch (const EConversionWriteError& e) {
+        EXPECT_EQ(std::string(e.what()), (dir / "gone" / "a.TXT").string() + ": No such file or directory");
+    }
+    EXPECT_EQ(pending, before);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "batch ended"), 0);
+    EXPECT_EQ(std::count(events.begin(), events.end(), Done), 0);
+}
+
+struct LayoutCase {
+    const char* name;
+    std::string page;
+    std::string text;
+    std::size_t lines;
+};
+
+TEST_F(JobTest, StoredTextFollowsTheConversionViewersNarrowLayout) {
+    const std::string chinese = "\xD6\xD0\xCE\xC4\xCE\xC4\xB1\xBE\xC3\xBB\xD3\xD0\xBF\xD5\xB8\xF1\xA1\xA3";
+    std::string longRun;
+    for (int i = 0; i < 20000; ++i) longRun += "\xD6\xD0";
+    std::string manyLines, manyLinesText;
+    for (int i = 0; i < 6000; ++i) {
+        manyLines += (i ? "\nline" : "line") + std::to_string(i);
+        manyLinesText += "line" + std::to_string(i) + "\r\n";
+    }
+    const LayoutCase cases[] = {
+        {"WordsOnePerLine", "<p>The quick brown fox.", "The \r\nquick \r\nbrown \r\nfox.\r\n", 4},
+        {"ChineseStaysOneLine", "<p>" + chinese, chinese + "\r\n", 1},
+        {"GapsStayInPlace", "<p>a<p>b", "a\r\n\r\nb\r\n", 3},
+        {"EmptyPageGivesAnEmptyFile", "<title>t</title>", "", 0},
+        // Longer than any clipboard copy, and one line far past any line buffer: kept whole.
+        {"LongLineKeptWhole", "<p>" + longRun, longRun + "\r\n", 1},
+        {"LongTextKeptWhole", "<pre>" + manyLines + "</pre>", manyLinesText, 6000},
+    };
+    for (const LayoutCase& c : cases) {
+        events.clear();
+        linesStored = 0;
+        const FileConversion result = job.ConvertFile(write("page.htm", c.page));
+        EXPECT_TRUE(result.Converted) << c.name;
+        EXPECT_EQ(result.OutputName, job.TargetDirectory + "page.TXT") << c.name;
+        const std::string stored = output("page.TXT");
+        EXPECT_EQ(stored.size(), c.text.size()) << c.name;
+        // Compared whole, but not printed whole: some texts are tens of kilobytes.
+        EXPECT_TRUE(stored == c.text) << c.name << ": " << stored.substr(0, 200);
+        EXPECT_EQ(events, (std::vector<std::string>{"lines " + std::to_string(c.lines)})) << c.name;
+        EXPECT_EQ(linesStored, c.lines) << c.name;
+    }
+}
+
+TEST_F(JobTest, ConvertNowTakesAnyNameAndDoesNothingWithoutOne) {
+    const struct {
+        const char* name;
+        std::string file;
+        std::vector<std::string> outputs;
+        std::vector<std::string> events;
+    } cases[] = {
+        {"AnyName", write("notes.txt", "<b>bold</b>"), {"notes.TXT"}, {Done}},
+        // The page loaded before must not be converted again, into ".TXT".
+        {"NothingSelected", "", {"notes.TXT"}, {}},
+        {"Unloadable", (dir / "absent.htm").string(), {"notes.TXT"}, {}},
+    };
+    for (const auto& c : cases) {
+        events.clear();
+        job.ConvertNow(c.file);
+        EXPECT_EQ(outputNames(), c.outputs) << c.name;
+        EXPECT_EQ(events, c.events) << c.name;
+    }
+    EXPECT_EQ(output("notes.TXT"), "bold\r\n");
+    EXPECT_EQ(linesStored, 0u);
+}
+
+}  // namespace
+}  // namespace tarnivel::testing
