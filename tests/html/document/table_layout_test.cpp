@@ -83,11 +83,11 @@ TEST_P(ColumnShareTest, SharesTheRoomAmongColumns) {
     auto t = table(a);
     TCellList& r = row(*t);
     std::vector<FixedBox*> boxes;
-    for (const BoxSpec& spec : c.cells) {
+    for (const BoxSpec& want : c.cells) {
         TableCellAttributes ca;
-        ca.Width = spec.width;
-        ca.WidthPercent = spec.percent;
-        boxes.push_back(&box(*cell(r, ca).Cell, spec.min, spec.max, 16));
+        ca.Width = want.width;
+        ca.WidthPercent = want.percent;
+        boxes.push_back(&box(*cell(r, ca).Cell, want.min, want.max, 16));
     }
     ThtmlTable& added = add(document, std::move(t));
     layOut(c.flowWidth);
