@@ -61,6 +61,7 @@ int TCell::LayOut(Canvas& canvas, int y, int width, int& maxWidth, int& counter)
             // sections after it keep theirs.
             counter = counterBefore;
             ReportProcessError(e.what());
+            if (OwnerDocument) OwnerDocument->DroppedSections.push_back(std::move(Sections[i]));
             Sections.erase(Sections.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }

@@ -43,6 +43,7 @@ void TSectionList::Clear() {
     SelTo = 0;
     ImageMaps.clear();
     Sections.clear();
+    DroppedSections.clear();
     PosCount = 0;
 }
 

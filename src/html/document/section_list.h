@@ -77,6 +77,10 @@ public:
     std::vector<std::shared_ptr<TMapItem>> ImageMaps;
     std::vector<TGIFImage*> AnimatedImages;
     std::vector<InlineControl*> AllControls;
+    // Sections taken out of the flow (a table layout refused, a table the parse could not finish)
+    // live on here until the document is cleared, so that whatever still names them, such as
+    // the viewer's anchors, never points at freed memory.
+    std::vector<std::unique_ptr<TSectionBase>> DroppedSections;
     // The 50-ms animation timer runs exactly when there are animated images (outside layout and
     // painting); the viewer drives it.
     bool AnimationTimerEnabled = false;

@@ -14,6 +14,7 @@ void THtmlParser::ParseBody(const TSymbolSet& terminators) {
     for (;;) {
         const THtmlSymbol symbol = scanner_.CurSymbol;
         if (symbol == hsEndOfInput || symbol == hsBodyEnd) break;
+        if (SkipFlattenedTableTag()) continue;
         switch (symbol) {
             case hsTitle:
                 ParseTitle();
@@ -36,8 +37,10 @@ void THtmlParser::ParseBody(const TSymbolSet& terminators) {
             case hsMenu:
             case hsDl:
             case hsBlockquote:
+                if (symbol == hsBlockquote) CloseSection();
                 ParseList(1, symbol, terminators);
-                scanner_.NextSymbol();
+                // A list that stopped at one of this flow's terminators leaves it to this loop.
+                if (!terminators.Contains(scanner_.CurSymbol)) scanner_.NextSymbol();
                 break;
             case hsCenter:
             case hsDiv:
@@ -67,12 +70,12 @@ void THtmlParser::ParseBody(const TSymbolSet& terminators) {
 }
 
 // BODY counts only while nothing has been added to the flow: what was collected before it (the
-// content of HEAD, STYLE and other unknown tags) is dropped, with the anchors it held. Images
-// belong to their section and go with it; whatever else records the section must be dropped here
-// too.
+// content of HEAD, STYLE and other unknown tags) is dropped, with the anchors and form controls
+// it held. Images belong to their section and go with it.
 void THtmlParser::ApplyBodyTag() {
     if (currentCell_->Count() > 0) return;
     DropAnchorsOf(currentSection_.get());
+    DropControlsOf(currentSection_.get());
     currentSection_.reset();
     for (const TAttribute& attribute : scanner_.Attributes) {
         TColor colour = 0;
@@ -105,6 +108,15 @@ void THtmlParser::DropAnchorsOf(const TSection* section) {
     std::erase_if(anchorNames_, [section](const TAnchorName& anchor) { return anchor.Section == section; });
 }
 
+bool THtmlParser::CanNestDeeper() const { return blockDepth_ < MaxBlockNesting; }
+
+void THtmlParser::LeaveLevel() {
+    --blockDepth_;
+    flattenedBlocks_ = 0;
+    flattenedLists_ = 0;
+    flattenedTables_ = 0;
+}
+
 void THtmlParser::AddHorzLine() {
     HorzLineAttributes rule;
     if (const TAttribute* size = FindAttribute(scanner_.Attributes, hsSize)) rule.Size = size->Number;
@@ -122,7 +134,7 @@ void THtmlParser::AddHorzLine() {
 // Either end tag ends either block. Beyond MaxBlockNesting levels the tags open no level: the
 // text inside goes on in the innermost one, and their end tags are matched and skipped there.
 void THtmlParser::ParseCenterOrDiv(const TSymbolSet& terminators) {
-    if (blockDepth_ >= MaxBlockNesting) {
+    if (!CanNestDeeper()) {
         ++flattenedBlocks_;
         scanner_.NextSymbol();
         return;
@@ -136,10 +148,9 @@ void THtmlParser::ParseCenterOrDiv(const TSymbolSet& terminators) {
     }
     StartTextSection(0, paragraphAlign_);
     scanner_.NextSymbol();
-    ++blockDepth_;
+    EnterLevel();
     ParseBody(terminators.With({hsCenterEnd, hsDivEnd}));
-    --blockDepth_;
-    flattenedBlocks_ = 0;
+    LeaveLevel();
     CloseSection();
     paragraphAlign_ = savedAlign;
     StartTextSection(0, paragraphAlign_);

@@ -92,8 +92,8 @@ void THtmlParser::ParseCommon(int level) {
             ParsePre(level);
             return;
         case hsImg:
-            InsertImageTag();
-            return;
+            InsertImageTag(level);
+            break;
         case hsA:
             ParseLink(level);
             break;
@@ -110,13 +110,13 @@ void THtmlParser::ParseCommon(int level) {
         case hsInput:
         case hsSelect:
         case hsTextArea:
-            InsertControlTag();
-            return;
+            InsertControlTag(level);
+            break;
         case hsForm:
-            formOpen_ = true;
+            OpenFormTag();
             break;
         case hsFormEnd:
-            formOpen_ = false;
+            openForm_ = nullptr;
             break;
         case hsFont:
         case hsBaseFont:
@@ -127,8 +127,8 @@ void THtmlParser::ParseCommon(int level) {
             if (ParseBigSmall(symbol)) ApplyTopFont();
             break;
         case hsMap:
-            ParseMap();
-            return;
+            ParseMapContent();
+            break;
         case hsPage:
             CloseSection();
             AddToCell(std::make_unique<TPage>());
@@ -286,15 +286,5 @@ void THtmlParser::EndLink() {
     if (currentSection_)
         currentSection_->StartLinkRun(false, document_, fonts_.Top(), linkTarget_, styleFlags_, scriptShift_);
 }
-
-// Images, form controls, tables, maps and lists are built in a later step. Until then their tags are
-// skipped like unknown ones and whatever text they hold is read as ordinary text.
-void THtmlParser::InsertImageTag() { scanner_.NextSymbol(); }
-void THtmlParser::InsertControlTag() { scanner_.NextSymbol(); }
-void THtmlParser::ParseTable(int /*level*/) { scanner_.NextSymbol(); }
-void THtmlParser::ParseMap() { scanner_.NextSymbol(); }
-// Lists (BLOCKQUOTE closing the current section first) leave on their end tag, which the body
-// loop then consumes; until they are read, the body loop skips their start tag.
-void THtmlParser::ParseList(int /*level*/, THtmlSymbol /*symbol*/, const TSymbolSet& /*terminators*/) {}
 
 }  // namespace tarnivel

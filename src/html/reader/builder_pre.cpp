@@ -96,7 +96,8 @@ bool THtmlParser::PreTag(int level, std::string& pending) {
             return false;
         case hsImg:
             FlushPending(pending);
-            return true;  // images come with a later step
+            InsertImageTag(level);
+            return true;
         case hsA:
             for (const TAttribute& attribute : scanner_.Attributes) {
                 if (attribute.Symbol == hsHref) {
@@ -118,15 +119,17 @@ bool THtmlParser::PreTag(int level, std::string& pending) {
         case hsInput:
         case hsSelect:
         case hsTextArea:
-        case hsMap:
-            // Controls and maps come with a later step; the text before them stays in place.
             FlushPending(pending);
+            InsertControlTag(level);
+            return true;
+        case hsMap:
+            ParseMapContent();
             return true;
         case hsForm:
-            formOpen_ = true;
+            OpenFormTag();
             return true;
         case hsFormEnd:
-            formOpen_ = false;
+            openForm_ = nullptr;
             return true;
         case hsScript:
             ParseScript();

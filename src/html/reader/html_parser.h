@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "html/document/font_run.h"
 #include "html/document/text_section.h"
@@ -16,6 +17,14 @@ namespace tarnivel {
 class TCell;
 class TSectionList;
 class TPreFormated;
+class ThtmlForm;
+class TFormControlObj;
+class TListBoxFormControlObj;
+class TTextAreaFormControlObj;
+class TCellList;
+class TCellObj;
+class ThtmlTable;
+class ImageSource;
 
 // One parse: the scanner over its source and the state of the document builder. Everything
 // lives here for the length of the parse and nowhere else, so parses on different threads
@@ -43,6 +52,7 @@ private:
     void ParseCenterOrDiv(const TSymbolSet& terminators);
     void AddHorzLine();
     void DropAnchorsOf(const TSection* section);
+    void DropControlsOf(const TSection* section);
 
     // ---- inline and block symbols of every flow (builder_common.cpp) ----
     static bool IsCommonSymbol(THtmlSymbol symbol);
@@ -58,12 +68,44 @@ private:
     void EndLink();
     // B, I, U, S and their relatives; false for any other symbol.
     bool ChangeStyle(THtmlSymbol symbol);
-    // Tags read in a later step: for now skipped like unknown tags.
-    void InsertImageTag();
-    void InsertControlTag();
+
+    // ---- images and maps (builder_image.cpp) ----
+    // IMG at the end of the section being filled (one is started when none is).
+    void InsertImageTag(int level);
+    // MAP up to its end tag, which stays current.
+    void ParseMapContent();
+
+    // ---- forms (builder_form.cpp) ----
+    // INPUT, SELECT or TEXTAREA with its content; leaves on the tag or on the element's end.
+    void InsertControlTag(int level);
+    ThtmlForm& CurrentForm();
+    void OpenFormTag();
+    void ParseSelect(TListBoxFormControlObj* control);
+    void ParseTextArea(TTextAreaFormControlObj* control);
+    void NextTextAreaToken();
+
+    // ---- lists (builder_list.cpp) ----
+    void ParseList(int depth, THtmlSymbol symbol, const TSymbolSet& terminators);
+    void StartListItem(int depth, THtmlSymbol listSymbol, bool plain, char numberType, int& number);
+
+    // ---- tables (builder_table.cpp) ----
+    struct TableFrame;
     void ParseTable(int level);
-    void ParseMap();
-    void ParseList(int level, THtmlSymbol symbol, const TSymbolSet& terminators);
+    void StartTableCell(TableFrame& frame);
+    void StartTableRow(TableFrame& frame);
+    void ParseCaption(TableFrame& frame);
+    void RestoreCellState(const TableFrame& frame);
+    void FinishCell(TableFrame& frame);
+
+    // ---- the shared nesting limit (builder_body.cpp) ----
+    // True when a block of any recursive kind may open one more level.
+    bool CanNestDeeper() const;
+    void EnterLevel() { ++blockDepth_; }
+    // Leaving a real level ends whatever was flattened inside it.
+    void LeaveLevel();
+    // Table tags that belong to a table opened beyond the limit are consumed here; true when
+    // the current symbol was one.
+    bool SkipFlattenedTableTag();
 
     // ---- fonts (builder_font.cpp) ----
     bool ParseFont(THtmlSymbol symbol, bool inPre);
@@ -108,8 +150,15 @@ private:
     TScriptShift scriptShift_ = ScriptNormal;
     TTextAlign paragraphAlign_ = AlignTextLeft;
     int baseFontLevel_ = 3;
-    // Whether a FORM is open; the form objects themselves are made by the form controls' step.
-    bool formOpen_ = false;
+    // The form that new controls join; none outside forms until a control makes an implicit one.
+    ThtmlForm* openForm_ = nullptr;
+    // Every control made, with the section its marker stands in, so that a section BODY
+    // destroys can take its controls along.
+    struct PlacedControl {
+        const TSection* Section;
+        TFormControlObj* Control;
+    };
+    std::vector<PlacedControl> placedControls_;
     std::string title_;
     std::string baseLocation_;
     std::string baseTarget_;
@@ -118,6 +167,8 @@ private:
     // end tags are still due.
     int blockDepth_ = 0;
     int flattenedBlocks_ = 0;
+    int flattenedLists_ = 0;
+    int flattenedTables_ = 0;
 };
 
 }  // namespace tarnivel

@@ -12,6 +12,7 @@
 namespace tarnivel {
 
 class TSectionList;
+class ImageSource;
 
 // Called with a SCRIPT's LANGUAGE (empty without one) and its content, line ends as CR LF.
 using TScriptHandler = std::function<void(std::string_view language, std::string_view script)>;
@@ -20,6 +21,9 @@ using TScriptHandler = std::function<void(std::string_view language, std::string
 struct TParseExtras {
     // In: the page's scripts go here; without a handler their content is skipped.
     TScriptHandler OnScript;
+    // In: where the page's images get their pictures; without one every image shows the
+    // error glyph. It must outlive the document.
+    ImageSource* Images = nullptr;
     // Out: set when the parse ends, also when it ends with an error.
     std::string PageTitle;
     std::string BaseLocation;

@@ -153,8 +153,9 @@ TEST(Builder, DeeplyNestedBlocksStayWithinTheNestingLimit) {
 }
 
 TEST(Builder, FormTagsChangeNoSections) {
+    // The control stands in the text as one marker byte.
     ParsedPage page("a<FORM ACTION=x>b<INPUT TYPE=text>c</FORM>d");
-    EXPECT_EQ(Describe(page.document), "T:abcd");
+    EXPECT_EQ(Describe(page.document), "T:ab\x02" "cd");
 }
 
 }  // namespace

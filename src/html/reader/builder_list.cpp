@@ -1,0 +1,118 @@
+// Lists: UL, OL, DIR, MENU, DL and BLOCKQUOTE (read as a list, so its content is indented),
+// their items and their nesting.
+#include "html/document/list_item.h"
+#include "html/document/section_list.h"
+#include "html/reader/html_parser.h"
+
+namespace tarnivel {
+namespace {
+
+// Any list end ends the innermost open list, whichever tag opened it.
+bool IsListEnd(THtmlSymbol symbol) {
+    return symbol == hsOlEnd || symbol == hsUlEnd || symbol == hsDirEnd || symbol == hsMenuEnd || symbol == hsDlEnd ||
+           symbol == hsBlockquoteEnd;
+}
+
+}  // namespace
+
+void THtmlParser::StartListItem(int depth, THtmlSymbol listSymbol, bool plain, char numberType, int& number) {
+    CloseSection();
+    if (listSymbol == hsOl) {
+        currentSection_ =
+            std::make_unique<TOListItem>(depth, &linkTarget_, fonts_.Top(), numberType, number++, styleFlags_);
+    } else {
+        auto item = std::make_unique<TUListItem>(depth, &linkTarget_, fonts_.Top(), styleFlags_);
+        item->Plain = plain;
+        currentSection_ = std::move(item);
+    }
+    scriptShift_ = ScriptNormal;
+}
+
+// Leaves on the list's end tag (the caller consumes it), at the end of the input, or on one of
+// the caller's terminators, which the caller then sees. A list opened beyond the nesting limit
+// opens no level: it leaves on its own start tag and its items join the innermost list.
+void THtmlParser::ParseList(int depth, THtmlSymbol listSymbol, const TSymbolSet& terminators) {
+    if (!CanNestDeeper()) {
+        ++flattenedLists_;
+        return;
+    }
+    int number = 1;
+    char numberType = '1';
+    bool plain = false;
+    if (listSymbol == hsOl) {
+        if (const TAttribute* start = FindAttribute(scanner_.Attributes, hsStart))
+            number = start->Number < 0 ? 1 : start->Number;
+        if (const TAttribute* type = FindAttribute(scanner_.Attributes, hsType); type && !type->Text.empty())
+            numberType = type->Text.front();
+    } else if (listSymbol == hsUl) {
+        plain = FindAttribute(scanner_.Attributes, hsPlain) != nullptr;
+    }
+    CloseSection();
+    scanner_.NextSymbol();
+    if (IsListEnd(scanner_.CurSymbol)) return;
+
+    EnterLevel();
+    int itemLevel = depth;
+    for (;;) {
+        const THtmlSymbol symbol = scanner_.CurSymbol;
+        if (symbol == hsEndOfInput) break;
+        if (IsListEnd(symbol)) {
+            if (flattenedLists_ == 0) break;
+            --flattenedLists_;
+            scanner_.NextSymbol();
+            continue;
+        }
+        if (SkipFlattenedTableTag()) continue;
+        switch (symbol) {
+            case hsLi:
+                StartListItem(depth, listSymbol, plain, numberType, number);
+                scanner_.SkipBlanks();
+                scanner_.NextSymbol();
+                if (scanner_.CurSymbol == hsP) scanner_.NextSymbol();
+                itemLevel = depth;
+                break;
+            case hsDt:
+            case hsDd:
+                CloseSection();
+                itemLevel = symbol == hsDt ? depth - 1 : depth;
+                currentSection_ = std::make_unique<TDListItem>(itemLevel, &linkTarget_, fonts_.Top(), styleFlags_);
+                scriptShift_ = ScriptNormal;
+                scanner_.NextSymbol();
+                break;
+            case hsOl:
+            case hsUl:
+            case hsDir:
+            case hsMenu:
+            case hsDl:
+            case hsBlockquote:
+                if (symbol == hsBlockquote) CloseSection();
+                ParseList(depth + 1, symbol, terminators);
+                if (!terminators.Contains(scanner_.CurSymbol)) scanner_.NextSymbol();
+                break;
+            case hsHr:
+                CloseSection();
+                AddHorzLine();
+                scanner_.NextSymbol();
+                break;
+            case hsTable:
+                // The item's marker keeps a line of its own above the table.
+                if (currentSection_) currentSection_->PadEmpty();
+                ParseTable(itemLevel);
+                break;
+            default:
+                if (IsCommonSymbol(symbol)) {
+                    ParseCommon(itemLevel);
+                } else if (terminators.Contains(symbol)) {
+                    LeaveLevel();
+                    return;  // the section being filled stays open for the caller
+                } else {
+                    scanner_.NextSymbol();  // CENTER, DIV, TITLE, BODY, BASE and the like do nothing here
+                }
+                break;
+        }
+    }
+    CloseSection();
+    LeaveLevel();
+}
+
+}  // namespace tarnivel
