@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+
+#include "cli/convert.h"
+
+namespace tarnivel {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BatchCli : public ::testing::Test {
+protected:
+    BatchCli() {
+        static std::atomic<int> serial{0};
+        dir_ = fs::temp_directory_path() / ("tarnivel-cli-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
+        fs::create_directories(dir_);
+    }
+    ~BatchCli() override {
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+
+    std::string Page(const std::string& name, const std::string& content) {
+        const fs::path path = dir_ / name;
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << content;
+        return path.string();
+    }
+    std::string Out(const std::string& name = "out") const { return (dir_ / name).string(); }
+    static std::string Read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // Every file below `root`, by name relative to it, with its bytes.
+    static std::map<std::string, std::string> Tree(const fs::path& root) {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(root))
+            if (entry.is_regular_file()) files[fs::relative(entry.path(), root).string()] = Read(entry.path());
+        return files;
+    }
+    int Run(std::vector<std::string> arguments, bool terminal = false) {
+        out_.str("");
+        errors_.str("");
+        return RunConvert(arguments, out_, errors_, terminal);
+    }
+
+    fs::path dir_;
+    std::ostringstream out_;
+    std::ostringstream errors_;
+};
+
+TEST_F(BatchCli, ExitStatusSaysWhetherEverythingWasConverted) {
+    const std::string good = Page("good.htm", "fine");
+    const std::string missing = (dir_ / "missing.htm").string();
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        int status;
+        std::string errors;
+    } cases[] = {
+        {"AllConverted", {"-o", Out(), good}, 0, ""},
+        {"OneFailed", {"-o", Out(), missing, good}, 1, "tarnivel-convert: " + missing + ": No such file or directory\n"},
+        {"DirectoryAsOutput", {"-o", good, good}, 1, "tarnivel-convert: " + good + ": Not a directory\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(c.arguments), c.status) << c.name;
+        EXPECT_EQ(errors_.str(), c.errors) << c.name;
+    }
+    EXPECT_EQ(Read(dir_ / "out" / "good.TXT"), "fine\r\n");
+}
+
+TEST_F(BatchCli, WrongCommandLinesAreUsageErrors) {
+    const std::vector<std::string> wrong[] = {
+        {},           {"-o"},           {"a.htm", "-o"},  {"a.htm", "-w", "0"}, {"a.htm", "-w", "9px"},
+        {"-j", "0", "a.htm"}, {"-j", "x", "a.htm"}, {"-z", "a.htm"}, {"-q"},
+    };
+    for (const std::vector<std::string>& arguments : wrong) {
+        EXPECT_EQ(Run(arguments), 2) << ::testing::PrintToString(arguments);
+        EXPECT_EQ(errors_.str().rfind("usage: tarnivel-convert [-o DIR] [-w PIXELS] [-j JOBS] [-q] PATH...\n", 0), 0u);
+    }
+    EXPECT_EQ(Run({"--help"}), 0);
+    EXPECT_EQ(out_.str().rfind("usage: tarnivel-convert", 0), 0u);
+    EXPECT_EQ(Run({"--version"}), 0);
+    EXPECT_EQ(out_.str().rfind("tarnivel-convert ", 0), 0u);
+}
+
+TEST_F(BatchCli, DirectoriesGiveTheirWebPagesAndNamedFilesAnyName) {
+    Page("site/index.htm", "index");
+    Page("site/sub/more.HTML", "more");
+    Page("site/notes.txt", "not a page");
+    const std::string notes = Page("notes.txt", "<b>named</b>");
+    const std::string made = Out("made/here");
+    EXPECT_EQ(Run({"-o", made, (dir_ / "site").string(), notes}), 0) << errors_.str();
+    EXPECT_EQ(Tree(made), (std::map<std::string, std::string>{
+                              {"index.TXT", "index\r\n"}, {"more.TXT", "more\r\n"}, {"notes.TXT", "named\r\n"}}));
+}
+
+TEST_F(BatchCli, LaterInputWithTheSameOutputNameWinsWhateverTheJobs) {
+    const std::string first = Page("a/page.htm", "first");
+    const std::string second = Page("b/page.old.html", "second");
+    const std::string other = Page("other.htm", "other");
+    for (const char* jobs : {"1", "3"}) {
+        EXPECT_EQ(Run({"-j", jobs, "-o", Out(), first, other, second}), 0) << jobs;
+        EXPECT_EQ(errors_.str(), "tarnivel-convert: warning: " + first + " and " + second + " both give " + Out() +
+                                     "/page.TXT; " + second + " wins\n")
+            << jobs;
+        EXPECT_EQ(Read(dir_ / "out" / "page.TXT"), "second\r\n") << jobs;
+    }
+}
+
+TEST_F(BatchCli, SideBySideConversionsWriteWhatOneAtATimeWrites) {
+    const std::string chinese = "\xD6\xD0\xCE\xC4\xCE\xC4\xB1\xBE";
+    for (int i = 0; i < 24; ++i) {
+        std::string page = "<title>" + std::to_string(i) + "</title><h2>Heading " + std::to_string(i) + "</h2>";
+        for (int j = 0; j <= i; ++j) page += "<p>Words of paragraph " + std::to_string(j) + " <b>bold</b> " + chinese;
+        page += "<ul><li>one<li>two</ul><table><tr><td>cell<td>" + chinese + "</table><pre>a  b\n c</pre>";
+        Page("corpus/d" + std::to_string(i % 4) + "/p" + std::to_string(i) + ".htm", page);
+    }
+    const std::string corpus = (dir_ / "corpus").string();
+    ASSERT_EQ(Run({"-q", "-j", "1", "-o", Out("one"), corpus}), 0) << errors_.str();
+    ASSERT_EQ(Run({"-q", "-j", "4", "-o", Out("four"), corpus}), 0) << errors_.str();
+    const auto one = Tree(dir_ / "one");
+    EXPECT_EQ(one.size(), 24u);
+    EXPECT_EQ(Tree(dir_ / "four"), one);
+}
+
+TEST_F(BatchCli, TerminalGetsAClosingCountUnlessQuiet) {
+    const std::string a = Page("x/a.htm", "a");
+    const std::string b = Page("y/a.htm", "b");
+    const std::string missing = (dir_ / "missing.htm").string();
+    EXPECT_EQ(Run({"-o", Out(), a, b, missing}, true), 1);
+    const std::string errors = errors_.str();
+    EXPECT_NE(errors.find("tarnivel-convert: " + missing + ": No such file or directory\n"), std::string::npos);
+    EXPECT_TRUE(errors.ends_with("\r\033[K1 converted, 1 failed, 1 skipped\n")) << errors;
+    EXPECT_EQ(Run({"-q", "-o", Out(), a}, true), 0);
+    EXPECT_EQ(errors_.str(), "");
+}
+
+}  // namespace
+}  // namespace tarnivel
