@@ -96,7 +96,7 @@ void THtmlParser::ParseList(int depth, THtmlSymbol listSymbol, const TSymbolSet&
                 break;
             case hsTable:
                 // The item's marker keeps a line of its own above the table.
-                if (currentSection_) currentSection_->PadEmpty();
+                if (currentSection_ && CanNestDeeper()) currentSection_->PadEmpty();
                 ParseTable(itemLevel);
                 break;
             default:

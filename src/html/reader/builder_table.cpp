@@ -126,14 +126,15 @@ void THtmlParser::ParseTable(int level) {
     currentCell_ = nullptr;
 
     // A table still open when an error ends the parse is not attached; the document keeps it
-    // among its dropped sections, so that anchors inside it never dangle, and the section being
-    // filled goes back to the flow outside.
+    // among its dropped sections, so that anchors inside it never dangle; the section being
+    // filled stays in its cell.
     struct Unwinding {
         THtmlParser& parser;
         TableFrame& frame;
         int exceptions = std::uncaught_exceptions();
         ~Unwinding() {
             if (std::uncaught_exceptions() <= exceptions) return;
+            if (parser.currentCell_) parser.CloseSection();
             parser.currentCell_ = frame.outerCell;
             if (frame.cell) frame.row->Add(std::move(frame.cell));
             if (frame.table) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "html/document/form_html_form.h"
@@ -70,11 +71,23 @@ const TSection& FirstText(const TCell& flow) {
     throw std::runtime_error("no text section");
 }
 
+const TSection& SectionHolding(const TCell& flow, std::string_view bytes) {
+    for (const auto& section : flow.Sections)
+        if (const auto* text = dynamic_cast<const TSection*>(section.get()); text && text->TextBytes == bytes)
+            return *text;
+    throw std::runtime_error("no such section");
+}
+
+const ThtmlTable* FirstTable(const TCell& flow) {
+    for (const auto& section : flow.Sections)
+        if (const auto* table = dynamic_cast<const ThtmlTable*>(section.get())) return table;
+    return nullptr;
+}
+
 const TCell& CellFlow(const TSectionList& document, std::size_t row, std::size_t column) {
-    for (const auto& section : document.Sections)
-        if (const auto* table = dynamic_cast<const ThtmlTable*>(section.get()))
-            return *table->Rows.at(row)->Cells.at(column)->Cell;
-    throw std::runtime_error("no table");
+    const ThtmlTable* table = FirstTable(document);
+    if (!table) throw std::runtime_error("no table");
+    return *table->Rows.at(row)->Cells.at(column)->Cell;
 }
 
 TEST(BuilderStructures, CellsStartFromTheTableState) {
@@ -106,19 +119,17 @@ TEST(BuilderStructures, CellsStartFromTheTableState) {
     ParsedPage page("<CENTER><TABLE><TR><TD><I><FONT SIZE=7><A HREF=x>x</TABLE>after");
     const TFontObj* after = page.RunAt("after");
     ASSERT_NE(after, nullptr);
-    EXPECT_NE(after->RunFont().style & fsItalic, 0) << "style flags are global, not stacked";
+    EXPECT_EQ(after->RunFont().style & fsItalic, 0);
     EXPECT_EQ(after->RunFont().RelSize, 12);
     EXPECT_TRUE(after->RunLink.Url.empty());
-    const auto* afterSection = dynamic_cast<const TSection*>(page.document.Sections.back().get());
-    ASSERT_NE(afterSection, nullptr);
-    EXPECT_EQ(afterSection->TextAlign, AlignTextCentre);
+    EXPECT_EQ(SectionHolding(page.document, "after").TextAlign, AlignTextCentre);
 }
 
 TEST(BuilderStructures, CaptionPlacementAndTableAttributes) {
     ParsedPage page(
         "<TABLE BORDER=2 CELLPADDING=4 WIDTH=50% BGCOLOR=red ALIGN=right><CAPTION ALIGN=bottom>c"
         "<TR BGCOLOR=#00ff00 VALIGN=top><TD COLSPAN=2 WIDTH=30 VALIGN=bottom>a<TD>b</TABLE>");
-    const auto* table = dynamic_cast<const ThtmlTable*>(page.document.Sections.front().get());
+    const ThtmlTable* table = FirstTable(page.document);
     ASSERT_NE(table, nullptr);
     EXPECT_FALSE(table->CaptionOnTop);
     EXPECT_TRUE(table->HasBorder);
@@ -279,16 +290,19 @@ TEST(BuilderStructures, TableOpenAtAnErrorIsKeptAsideWithItsAnchors) {
 // Lists, tables and blocks share one nesting limit; deeper tags open nothing and their content
 // flows on at the deepest level.
 TEST(BuilderStructures, NestingStopsAtTheSharedLimit) {
+    // Tables and DIVs up to one level below the limit, then a list that takes the last level.
     std::string levels;
-    for (int i = 0; i < MaxBlockNesting; ++i) levels += i % 2 ? "<DIV>" : "<UL><LI>";
-    ParsedPage page(levels + "<TABLE><TR><TD>a<TD>b</TABLE><UL><LI>c</UL>d</UL>e");
-    // The deepest list is at level MaxBlockNesting / 2; the table and list beyond it add nothing,
-    // and the end tag of the extra list does not end the deepest one.
-    const std::string deepest = std::to_string(MaxBlockNesting / 2);
+    int tables = 0;
+    for (int i = 0; i < MaxBlockNesting - 1; ++i) {
+        levels += i % 2 ? "<DIV>" : "<TABLE><TR><TD>";
+        tables += i % 2 ? 0 : 1;
+    }
+    ParsedPage page(levels + "<UL><LI><TABLE><TR><TD>a<TD>b</TABLE><UL><LI>c</UL>d</UL>e");
+    // The table beyond the limit adds no cells; the list's item joins the deepest list, and its
+    // end tag does not end that list.
     const std::string shape = Shape(page.document);
-    EXPECT_NE(shape.find("U" + deepest + ":abcd|T" + std::to_string(MaxBlockNesting / 2 - 1) + ":e"), std::string::npos)
-        << shape.substr(shape.size() > 80 ? shape.size() - 80 : 0);
-    EXPECT_EQ(shape.find('['), std::string::npos);
+    EXPECT_NE(shape.find("(U1:ab|U1:cd|T0:e)"), std::string::npos) << shape.substr(shape.size() - 300);
+    EXPECT_EQ(std::count(shape.begin(), shape.end(), '['), tables);
 }
 
 TEST(BuilderStructures, HundredThousandMixedLevelsConvert) {
