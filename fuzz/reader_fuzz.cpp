@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "html/document/section_list.h"
+#include "html/document/table.h"
 #include "html/document/text_section.h"
 #include "html/reader/html_reader.h"
 #include "html/reader/reader_errors.h"
@@ -38,6 +39,26 @@ bool Guarded(Parse parse) {
     }
 }
 
+bool Holds(const TCell& flow, const TSection* wanted);
+
+// Whether `wanted` is this section or stands in one of the flows it contains.
+bool HoldsWithin(const TSectionBase& section, const TSection* wanted) {
+    if (&section == wanted) return true;
+    const auto* table = dynamic_cast<const ThtmlTable*>(&section);
+    if (!table) return false;
+    if (Holds(*table->Caption->Cell, wanted)) return true;
+    for (const auto& row : table->Rows)
+        for (const auto& cell : row->Cells)
+            if (cell && Holds(*cell->Cell, wanted)) return true;
+    return false;
+}
+
+bool Holds(const TCell& flow, const TSection* wanted) {
+    for (const auto& section : flow.Sections)
+        if (HoldsWithin(*section, wanted)) return true;
+    return false;
+}
+
 template <typename Parse>
 Outcome Run(Parse parse) {
     TSectionList document;
@@ -54,9 +75,10 @@ Outcome Run(Parse parse) {
         outcome.pieces.push_back(text ? text->TextBytes : std::string("\x01"));
     }
     for (const TAnchorName& anchor : names) {
-        // Every anchor must point at a section of the document.
-        bool found = false;
-        for (const auto& section : document.Sections) found = found || section.get() == anchor.Section;
+        // Every anchor must point at a section the document holds: in its flows, table cells
+        // included, or among the sections it keeps aside.
+        bool found = Holds(document, anchor.Section);
+        for (const auto& dropped : document.DroppedSections) found = found || HoldsWithin(*dropped, anchor.Section);
         if (!found) __builtin_trap();
         outcome.anchors.push_back(anchor.Name);
     }

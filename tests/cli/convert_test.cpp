@@ -88,6 +88,43 @@ TEST_F(Convert, LinesFollowTheLayoutWidth) {
     EXPECT_EQ(errors_.str(), "");
 }
 
+TEST_F(Convert, StructuredPagesKeepTheirLines) {
+    const LayoutCase cases[] = {
+        // Every list level is 35 pixels, three spaces of indentation; text after an inner list
+        // goes on at the outer item's level.
+        {"NestedLists",
+         "<UL><LI>a<UL><LI>b<OL><LI>c</OL></UL>d<LI>e</UL>f",
+         {"-w", "600"},
+         "   a\r\n      b\r\n         c\r\n   d\r\n   e\r\nf\r\n"},
+        // The caption above the grid, then every cell on a line of its own, measured from the
+        // cell's own left edge.
+        {"TableWithCaption",
+         "<TABLE BORDER=1><CAPTION>Cap</CAPTION><TR><TD>a<TD>b<TR><TD>c</TABLE>x",
+         {"-w", "600"},
+         "Cap\r\na\r\nb\r\nc\r\nx\r\n"},
+        // A picture 100 pixels wide floated left, plus its 5 pixels of side space, indents the
+        // lines beside it by 105 pixels, the line that starts with it included: three groups of
+        // three spaces. The picture itself gives no text.
+        {"ImageFloatedLeft",
+         "<IMG SRC=missing.gif WIDTH=100 HEIGHT=100 ALIGN=left>a<BR>b",
+         {"-w", "600"},
+         "         a\r\n         b\r\n"},
+        // Controls give no text; option and text-area content never reaches the page's text.
+        {"Form",
+         "<FORM ACTION=go>Name <INPUT NAME=n><BR><SELECT><OPTION>one</SELECT><TEXTAREA>t</TEXTAREA>"
+         "<BR><INPUT TYPE=submit></FORM>End",
+         {"-w", "600"},
+         "Name \r\n\r\nEnd\r\n"},
+    };
+    for (const LayoutCase& c : cases) {
+        std::vector<std::string> arguments = {Page("page.htm", c.html), "-o", (dir_ / "out").string()};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        EXPECT_EQ(Run(arguments), 0) << c.name;
+        EXPECT_EQ(ReadAll(dir_ / "out" / "page.TXT"), c.text) << c.name;
+    }
+    EXPECT_EQ(errors_.str(), "");
+}
+
 TEST_F(Convert, DefaultsToTheCurrentDirectory) {
     std::string page = Page("here.htm", "x");
     fs::path previous = fs::current_path();
