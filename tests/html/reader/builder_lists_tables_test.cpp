@@ -231,6 +231,13 @@ TEST(BuilderStructures, ImagesAndImageSubmits) {
     EXPECT_TRUE(text.InlineControls.empty());
 }
 
+TEST(BuilderStructures, PreformattedTextTakesImagesControlsAndMaps) {
+    ParsedPage page("<PRE>a <IMG SRC=x>b<SELECT><OPTION>o</SELECT>c<MAP NAME=m>t</MAP>d\ne</PRE>");
+    EXPECT_EQ(Shape(page.document), "F:a \x04" "b\x02" "cd|F:e");
+    EXPECT_EQ(page.document.AllControls.size(), 1u);
+    EXPECT_EQ(page.document.ImageMaps.size(), 1u);
+}
+
 TEST(BuilderStructures, MapsHoldAreasAndNoText) {
     ParsedPage page("a<MAP NAME=nav>hidden<AREA HREF=x.htm SHAPE=rect COORDS=\"0,0,9,9\"><B>b</B></MAP>c");
     EXPECT_EQ(Shape(page.document), "T0:ac");
