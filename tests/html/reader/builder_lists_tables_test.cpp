@@ -36,6 +36,8 @@ TEST(BuilderStructures, ListShapes) {
         {"ItemsOutsideListsAreIgnored", "a<LI>b<DD>c", "T0:abc"},
         {"BlockTagsDoNothingInLists", "<UL><LI>a<CENTER>b</CENTER><BODY>c</UL>", "U1:abc"},
         {"RuleInList", "<UL><LI>a<HR>b</UL>", "U1:a|R|T1:b"},
+        // The end of the block around an open list ends the list and the block alike.
+        {"EndOfBlockEndsOpenList", "<CENTER><UL><LI>a</CENTER>b", "U1:a|T0:b"},
         {"TableInItemKeepsTheMarkerLine", "<UL><LI><TABLE><TR><TD>a</TABLE>b</UL>", "U1: |[(T0:a)]|T1:b"},
     };
     for (const ShapeCase& c : cases) {
