@@ -21,10 +21,6 @@ class ThtmlForm;
 class TFormControlObj;
 class TListBoxFormControlObj;
 class TTextAreaFormControlObj;
-class TCellList;
-class TCellObj;
-class ThtmlTable;
-class ImageSource;
 
 // One parse: the scanner over its source and the state of the document builder. Everything
 // lives here for the length of the parse and nowhere else, so parses on different threads
@@ -163,8 +159,8 @@ private:
     std::string baseLocation_;
     std::string baseTarget_;
 
-    // Levels opened by recursive blocks, and CENTER/DIV tags met beyond the deepest level whose
-    // end tags are still due.
+    // Levels opened by recursive blocks (CENTER, DIV, lists and tables share one count), and the
+    // blocks, lists and tables met beyond the deepest level whose end tags are still due.
     int blockDepth_ = 0;
     int flattenedBlocks_ = 0;
     int flattenedLists_ = 0;
