@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to every HTML source and to the tag reader: nothing may crash, hang,
-// leak or read outside the input.
+// Feeds arbitrary bytes to every HTML source and to the tag reader, and lays out what was
+// built: nothing may crash, hang, leak or read outside the input.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -9,11 +9,16 @@
 #include <vector>
 
 #include "html/document/section_list.h"
+#include "html/document/selection_text.h"
 #include "html/document/table.h"
 #include "html/document/text_section.h"
 #include "html/reader/html_reader.h"
 #include "html/reader/reader_errors.h"
 #include "html/reader/scanner.h"
+
+#ifdef TARNIVEL_FUZZ_LAYOUT
+#include "support/fixed_metrics_canvas.h"
+#endif
 
 using namespace tarnivel;
 
@@ -70,6 +75,19 @@ Outcome Run(Parse parse) {
         outcome.scriptBytes += language.size() + script.size();
     };
     outcome.openComment = Guarded([&] { parse(document, names, extras); });
+#ifdef TARNIVEL_FUZZ_LAYOUT
+    {
+        // Whatever was built lays out and copies out: deep nesting must not exhaust the stack,
+        // and a table the layout refuses must leave its anchors valid.
+        testing::FixedMetricsCanvas canvas;
+        int maxWidth = 0;
+        int counter = 0;
+        document.LayOut(canvas, 0, 21, maxWidth, counter);
+        document.SelFrom = 0;
+        document.SelTo = document.TextLength();
+        (void)SelectedText(document);
+    }
+#endif
     for (const auto& section : document.Sections) {
         const auto* text = dynamic_cast<const TSection*>(section.get());
         outcome.pieces.push_back(text ? text->TextBytes : std::string("\x01"));
