@@ -1,5 +1,7 @@
 // Lists: UL, OL, DIR, MENU, DL and BLOCKQUOTE (read as a list, so its content is indented),
 // their items and their nesting.
+#include <limits>
+
 #include "html/document/list_item.h"
 #include "html/document/section_list.h"
 #include "html/reader/html_parser.h"
@@ -19,7 +21,9 @@ void THtmlParser::StartListItem(int depth, THtmlSymbol listSymbol, bool plain, c
     CloseSection();
     if (listSymbol == hsOl) {
         currentSection_ =
-            std::make_unique<TOListItem>(depth, &linkTarget_, fonts_.Top(), numberType, number++, styleFlags_);
+            std::make_unique<TOListItem>(depth, &linkTarget_, fonts_.Top(), numberType, number, styleFlags_);
+        // A START near the largest number stays there rather than overflowing.
+        if (number < std::numeric_limits<int>::max()) ++number;
     } else {
         auto item = std::make_unique<TUListItem>(depth, &linkTarget_, fonts_.Top(), styleFlags_);
         item->Plain = plain;

@@ -25,6 +25,7 @@ TEST(BuilderStructures, ListShapes) {
     const ShapeCase cases[] = {
         {"OrderedStartAndType", "<OL START=5 TYPE=a><LI>x<LI>y</OL>", "Oa5@1:x|Oa6@1:y"},
         {"NegativeStartCountsFromOne", "<OL START=-3><LI>x</OL>", "O11@1:x"},
+        {"LargestStartDoesNotOverflow", "<OL START=2147483647><LI>x<LI>y</OL>", "O12147483647@1:x|O12147483647@1:y"},
         {"NestedListThenText", "<UL><LI>a<UL><LI>b</UL>c</UL>", "U1:a|U2:b|T1:c"},
         {"AnyListEndEndsTheList", "<UL><LI>a</OL>b", "U1:a|T0:b"},
         {"DefinitionLevels", "<DL><DT>t<DD>d</DL>", "D0:t|D1:d"},
