@@ -9,6 +9,8 @@ if [ $# -ne 1 ] || [ ! -d "$1" ]; then
 fi
 corpus=$(cd "$1" && pwd)
 top=$(cd "$(dirname "$0")/.." && pwd)
+# TARNIVEL_BUILD names a build directory of one's own; the default is build/ in the tree.
+build=${TARNIVEL_BUILD:-$top/build}
 
 need=()
 command -v w3m >/dev/null || need+=(w3m)
@@ -25,10 +27,10 @@ if [ ${#need[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
 fi
 
-if [ ! -x "$top/build/bin/tarnivel-convert" ]; then
+if [ ! -x "$build/bin/tarnivel-convert" ]; then
   "$top/scripts/install-deps.sh"
-  cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$top/build" >/dev/null
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$build" >/dev/null
 fi
 
 files=$(mktemp)
@@ -43,7 +45,9 @@ per_file() {
   local start end peak=0 kib
   start=$(date +%s.%N)
   while IFS= read -r f; do
-    kib=$( { /usr/bin/time -f '%M' "$@" "$f" >/dev/null 2>/dev/null; } 2>&1 | tail -n 1)
+    # time's own report goes to a file: the tool's standard error is thrown away.
+    /usr/bin/time -o "$work/peak" -f '%M' "$@" "$f" >/dev/null 2>/dev/null || true
+    kib=$(tail -n 1 "$work/peak")
     [[ "$kib" =~ ^[0-9]+$ ]] && [ "$kib" -gt "$peak" ] && peak=$kib
   done <"$files"
   end=$(date +%s.%N)
@@ -54,7 +58,8 @@ per_file() {
 one_process() {
   local start end kib
   start=$(date +%s.%N)
-  kib=$( { /usr/bin/time -f '%M' "$@" >/dev/null 2>/dev/null; } 2>&1 | tail -n 1)
+  /usr/bin/time -o "$work/peak" -f '%M' "$@" >/dev/null 2>/dev/null || true
+  kib=$(tail -n 1 "$work/peak")
   end=$(date +%s.%N)
   echo "$(echo "$end - $start" | bc -l) $kib"
 }
@@ -69,8 +74,8 @@ run() {
 }
 
 echo "Corpus: $count files, $bytes bytes" >&2
-run "tarnivel-convert -j1" one_process "$top/build/bin/tarnivel-convert" -q -j 1 -o "$work/j1" "$corpus"
-run "tarnivel-convert -j2" one_process "$top/build/bin/tarnivel-convert" -q -j 2 -o "$work/j2" "$corpus"
+run "tarnivel-convert -j1" one_process "$build/bin/tarnivel-convert" -q -j 1 -o "$work/j1" "$corpus"
+run "tarnivel-convert -j2" one_process "$build/bin/tarnivel-convert" -q -j 2 -o "$work/j2" "$corpus"
 run "w3m -dump" per_file w3m -dump
 run "lynx -dump" per_file lynx -dump -force_html
 run "links2 -dump" per_file links2 -dump

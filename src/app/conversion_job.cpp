@@ -1,28 +1,12 @@
 #include "app/conversion_job.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <exception>
-#include <memory>
 
 #include "app/notice.h"
-#include "app/stored_text.h"
+#include "app/text_file_writer.h"
 #include "app/web_page_name.h"
-#include "html/document/selection_text.h"
 
 namespace tarnivel {
-namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-std::string WriteFailure(const std::string& name, int error) {
-    return name + ": " + std::strerror(error ? error : EIO);
-}
-
-}  // namespace
 
 ConversionJob::ConversionJob(Canvas& canvas) : viewer_(canvas) {}
 
@@ -46,30 +30,16 @@ FileConversion ConversionJob::Convert(const std::string& fileName, bool reportLi
         return result;
     }
     viewer.SelectAllText();
-    // The whole text, straight from the document: never cut, never through the clipboard.
-    const std::string text = SelectedText(viewer.Document());
+    // The whole text, from the document straight into the file: never cut, never through the
+    // clipboard, and never held whole in memory.
+    TSectionList& document = viewer.Document();
     result.OutputName = TargetDirectory + TextFileNameFor(fileName);
-    Store(result.OutputName, text, reportLines);
+    if (reportLines && Reports.LinesStarted) Reports.LinesStarted(TextFileWriter::CountStoredLines(document));
+    const std::size_t lines = TextFileWriter::Write(document, result.OutputName);
+    if (reportLines && Reports.LineStored)
+        for (std::size_t line = 0; line < lines; ++line) Reports.LineStored();
     result.Converted = true;
     return result;
-}
-
-void ConversionJob::Store(const std::string& outputName, const std::string& text, bool reportLines) {
-    if (reportLines && Reports.LinesStarted) Reports.LinesStarted(StoredLineCount(text));
-    errno = 0;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(outputName.c_str(), "wb"));
-    if (!file) throw EConversionWriteError(WriteFailure(outputName, errno));
-    const std::string_view finalBreak = FinalLineBreakFor(text);
-    auto put = [&](std::string_view bytes) {
-        return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-    };
-    bool written = put(text) && put(finalBreak);
-    written = std::fflush(file.get()) == 0 && written;
-    const int error = errno;
-    if (std::fclose(file.release()) != 0) written = false;
-    if (!written) throw EConversionWriteError(WriteFailure(outputName, error ? error : errno));
-    if (reportLines && Reports.LineStored)
-        for (std::size_t line = StoredLineCount(text); line > 0; --line) Reports.LineStored();
 }
 
 void ConversionJob::ConvertPending(std::vector<std::string>& pending) {

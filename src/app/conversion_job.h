@@ -69,7 +69,6 @@ public:
 
 private:
     FileConversion Convert(const std::string& fileName, bool reportLines);
-    void Store(const std::string& outputName, const std::string& text, bool reportLines);
 
     ConversionViewer viewer_;
 };

@@ -1,23 +1,16 @@
 #include "app/stored_text.h"
 
 namespace tarnivel {
-namespace {
 
-constexpr std::string_view LineBreak = "\r\n";
-
-bool EndsInLineBreak(std::string_view text) { return text.ends_with(LineBreak); }
-
-}  // namespace
-
-std::size_t StoredLineCount(std::string_view text) {
-    std::size_t breaks = 0;
-    for (std::size_t at = text.find(LineBreak); at != std::string_view::npos; at = text.find(LineBreak, at + 2))
-        ++breaks;
-    return text.empty() || EndsInLineBreak(text) ? breaks : breaks + 1;
-}
-
-std::string_view FinalLineBreakFor(std::string_view text) {
-    return text.empty() || EndsInLineBreak(text) ? std::string_view() : LineBreak;
+void StoredLines::Take(std::string_view bytes) {
+    if (bytes.empty()) return;
+    // A line break may be split between two stretches.
+    if (last_ == '\r' && bytes.front() == '\n') ++breaks_;
+    for (std::size_t at = bytes.find("\r\n"); at != std::string_view::npos; at = bytes.find("\r\n", at + 2))
+        ++breaks_;
+    beforeLast_ = bytes.size() >= 2 ? bytes[bytes.size() - 2] : last_;
+    last_ = bytes.back();
+    taken_ += bytes.size();
 }
 
 }  // namespace tarnivel

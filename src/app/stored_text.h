@@ -5,15 +5,22 @@
 
 namespace tarnivel {
 
-// How an extracted text is stored as lines. Lines are split at CR LF only and kept whole, how
-// long soever; every stored line, the last one included, ends in CR LF.
+// How an extracted text is stored as lines, followed while the text is handed over in
+// stretches. Lines are split at CR LF only and kept whole, however long; every stored line,
+// the last one included, ends in CR LF, so a text that does not end in one gets one added. A
+// text ending in a line break has no extra empty line at its end, and an empty text has none.
+class StoredLines {
+public:
+    void Take(std::string_view bytes);
 
-// The number of lines stored: a text ending in a line break has no extra empty line at its
-// end, and an empty text has none.
-std::size_t StoredLineCount(std::string_view text);
+    bool NeedsFinalBreak() const { return taken_ != 0 && !(beforeLast_ == '\r' && last_ == '\n'); }
+    std::size_t Count() const { return NeedsFinalBreak() ? breaks_ + 1 : breaks_; }
 
-// The line break the text needs at its end to be stored: none when it is empty or already ends
-// in CR LF, else one CR LF. The stored bytes are the text followed by this.
-std::string_view FinalLineBreakFor(std::string_view text);
+private:
+    std::size_t breaks_ = 0;
+    std::size_t taken_ = 0;
+    char beforeLast_ = 0;
+    char last_ = 0;
+};
 
 }  // namespace tarnivel

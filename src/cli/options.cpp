@@ -34,14 +34,21 @@ std::optional<ConvertOptions> ParseConvertOptions(const std::vector<std::string>
             options.Version = true;
         } else if (argument == "-q") {
             options.Quiet = true;
-        } else if (argument == "-o" || argument == "-w" || argument == "-j") {
-            if (i + 1 == arguments.size()) return std::nullopt;
-            const std::string& value = arguments[++i];
-            if (argument == "-o") {
+        } else if (argument[1] == 'o' || argument[1] == 'w' || argument[1] == 'j') {
+            // The value follows, in the same argument ("-j4") or the next ("-j 4").
+            const char option = argument[1];
+            std::string value;
+            if (argument.size() > 2) {
+                value = argument.substr(2);
+            } else {
+                if (i + 1 == arguments.size()) return std::nullopt;
+                value = arguments[++i];
+            }
+            if (option == 'o') {
                 if (value.empty()) return std::nullopt;
                 options.OutputDirectory = value;
-            } else if (std::optional<int> count = ReadCount(value, argument == "-w" ? MaxWidth : MaxJobs)) {
-                (argument == "-w" ? options.Width : options.Jobs) = *count;
+            } else if (std::optional<int> count = ReadCount(value, option == 'w' ? MaxWidth : MaxJobs)) {
+                (option == 'w' ? options.Width : options.Jobs) = *count;
             } else {
                 return std::nullopt;
             }

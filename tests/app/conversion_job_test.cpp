@@ -1,4 +1,5 @@
 #include "app/notice.h"
+#include "html/document/selection_text.h"
 #include "job_fixture.h"
 
 namespace tarnivel::testing {
@@ -100,6 +101,20 @@ TEST_F(JobTest, StoredTextFollowsTheConversionViewersNarrowLayout) {
         EXPECT_EQ(events, (std::vector<std::string>{"lines " + std::to_string(c.lines)})) << c.name;
         EXPECT_EQ(linesStored, c.lines) << c.name;
     }
+}
+
+TEST_F(JobTest, StoredTextIsTheWholeTextCollectorsWithoutItsMarkers) {
+    const std::string page =
+        "<h1>Title</h1><ul><li>one<li>two<ol><li>nested</ol></ul>"
+        "<table border=1><caption>cap</caption><tr><td>a b<td>\xD6\xD0\xCE\xC4</tr><tr><td colspan=2>wide</table>"
+        "<form><input name=q value=typed> <select name=s><option>x</select> <textarea>t</textarea></form>"
+        "<img src=none.gif alt=picture> after <hr><pre>  pre\n    formatted</pre><dl><dt>term<dd>definition</dl>"
+        "<blockquote>quoted text</blockquote><p align=right>right";
+    ASSERT_TRUE(job.ConvertFile(write("rich.htm", page)).Converted);
+    std::string expected = SelectedText(job.Viewer().Document());
+    ASSERT_FALSE(expected.empty());
+    if (!expected.ends_with("\r\n")) expected += "\r\n";
+    EXPECT_EQ(output("rich.TXT"), expected);
 }
 
 TEST_F(JobTest, ConvertNowTakesAnyNameAndDoesNothingWithoutOne) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "app/stored_text.h"
 #include "app/web_page_name.h"
 
@@ -35,23 +38,26 @@ TEST(TextFileNameFor, FileNameUpToItsFirstDotPlusUpperCaseTxt) {
     for (const auto& c : cases) EXPECT_EQ(TextFileNameFor(c.input), c.output) << c.input;
 }
 
-TEST(StoredText, EveryLineEndsInCrLfAndNothingIsAddedToAFinishedText) {
+TEST(StoredLines, EveryLineEndsInCrLfWhereverTheStretchesAreCut) {
     const struct {
-        const char* text;
+        std::vector<std::string_view> stretches;
         std::size_t lines;
-        const char* finalBreak;
+        bool finalBreak;
     } cases[] = {
-        {"", 0, ""},
-        {"a", 1, "\r\n"},
-        {"a\r\nb", 2, "\r\n"},
-        {"a\r\n\r\n", 2, ""},
-        {"\r\n", 1, ""},
-        {"a\rb\nc", 1, "\r\n"},  // only CR LF breaks a line
-        {"a\r", 1, "\r\n"},
+        {{}, 0, false},
+        {{"a"}, 1, true},
+        {{"a\r\nb"}, 2, true},
+        {{"a\r\n\r\n"}, 2, false},
+        {{"a\r", "\n", "b\r", "\n"}, 2, false},  // breaks split between stretches
+        {{"a\r", "", "\n"}, 1, false},
+        {{"a\rb\nc"}, 1, true},  // only CR LF breaks a line
+        {{"a\n", "\r"}, 1, true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(StoredLineCount(c.text), c.lines) << c.text;
-        EXPECT_EQ(FinalLineBreakFor(c.text), c.finalBreak) << c.text;
+        StoredLines lines;
+        for (std::string_view stretch : c.stretches) lines.Take(stretch);
+        EXPECT_EQ(lines.Count(), c.lines) << ::testing::PrintToString(c.stretches);
+        EXPECT_EQ(lines.NeedsFinalBreak(), c.finalBreak) << ::testing::PrintToString(c.stretches);
     }
 }
 

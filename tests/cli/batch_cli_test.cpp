@@ -66,6 +66,7 @@ TEST_F(BatchCli, ExitStatusSaysWhetherEverythingWasConverted) {
         std::string errors;
     } cases[] = {
         {"AllConverted", {"-o", Out(), good}, 0, ""},
+        {"AttachedValues", {"-j2", "-w21", "-o" + Out(), good}, 0, ""},
         {"OneFailed", {"-o", Out(), missing, good}, 1, "tarnivel-convert: " + missing + ": No such file or directory\n"},
         {"DirectoryAsOutput", {"-o", good, good}, 1, "tarnivel-convert: " + good + ": Not a directory\n"},
     };

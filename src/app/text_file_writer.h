@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "app/stored_text.h"
+#include "html/document/text_collector.h"
+
+namespace tarnivel {
+
+class TSectionList;
+
+// Stores the whole text of a document's selection straight into a file while the document
+// walks it, so that no copy of a long page's text is held: the same bytes as the whole-text
+// collector, without the object markers, and one CR LF added when the text does not end in a
+// line break. Raises EConversionWriteError when the file cannot be written.
+class TextFileWriter : public SelTextCount {
+public:
+    // The number of lines stored for the document's selection, without writing anything.
+    static std::size_t CountStoredLines(TSectionList& document);
+
+    // Creates or replaces `fileName` and writes the selection's text into it; returns the
+    // number of lines stored.
+    static std::size_t Write(TSectionList& document, const std::string& fileName);
+
+    ~TextFileWriter() override;
+    void PutChars(std::string_view bytes) override;
+
+private:
+    explicit TextFileWriter(std::FILE* file) : file_(file) {}
+    void Take(std::string_view bytes);
+    std::size_t Finish();
+
+    std::FILE* file_;  // null when only counting
+    bool failed_ = false;
+    int error_ = 0;
+    StoredLines lines_;
+};
+
+}  // namespace tarnivel
