@@ -14,8 +14,8 @@ using DocumentImage = ImageInDocument<TSectionList, TFontObj, TUrlTarget>;
 
 void THtmlParser::InsertImageTag(int level) {
     EnsureSection(level);
-    auto image = std::make_unique<DocumentImage>(ReadImageAttributes(scanner_.Attributes),
-                                                 extras_ ? extras_->Images : nullptr);
+    auto image =
+        std::make_unique<DocumentImage>(ReadImageAttributes(scanner_.Attributes), extras_ ? extras_->Images : nullptr);
     image->OwnerCell = currentCell_;
     currentSection_->InsertImage(std::move(image));
 }

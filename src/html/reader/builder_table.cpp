@@ -67,7 +67,8 @@ void THtmlParser::StartTableCell(TableFrame& frame) {
     }
     paragraphAlign_ = ReadParagraphAlign(scanner_.Attributes, paragraphAlign_);
     const TVerticalAlign vAlign = ReadVerticalAlign(scanner_.Attributes, frame.rowVAlign);
-    frame.cell = std::make_unique<TCellObj>(&document_, ReadTableCellAttributes(scanner_.Attributes), CellVAlign(vAlign));
+    frame.cell =
+        std::make_unique<TCellObj>(&document_, ReadTableCellAttributes(scanner_.Attributes), CellVAlign(vAlign));
     currentCell_ = frame.cell->Cell.get();
     scanner_.SkipBlanks();
     scanner_.NextSymbol();

@@ -219,7 +219,9 @@ TEST(BuilderStructures, FormsCollectTheirControls) {
 
 TEST(BuilderStructures, ImagesAndImageSubmits) {
     ParsedPage page("a<IMG SRC=p.gif WIDTH=100 ALIGN=left USEMAP=#m>b<INPUT TYPE=image SRC=go.gif NAME=g>");
-    EXPECT_EQ(Shape(page.document), "T0:a\x04" "b\x04");
+    EXPECT_EQ(Shape(page.document),
+              "T0:a\x04"
+              "b\x04");
     const auto& text = FirstText(page.document);
     ASSERT_EQ(text.InlineImages.size(), 2u);
     const auto* image = dynamic_cast<const TImageObj*>(text.InlineImages[0].get());
@@ -236,7 +238,10 @@ TEST(BuilderStructures, ImagesAndImageSubmits) {
 
 TEST(BuilderStructures, PreformattedTextTakesImagesControlsAndMaps) {
     ParsedPage page("<PRE>a <IMG SRC=x>b<SELECT><OPTION>o</SELECT>c<MAP NAME=m>t</MAP>d\ne</PRE>");
-    EXPECT_EQ(Shape(page.document), "F:a \x04" "b\x02" "cd|F:e");
+    EXPECT_EQ(Shape(page.document),
+              "F:a \x04"
+              "b\x02"
+              "cd|F:e");
     EXPECT_EQ(page.document.AllControls.size(), 1u);
     EXPECT_EQ(page.document.ImageMaps.size(), 1u);
 }
