@@ -1,5 +1,6 @@
 #include "cli/convert.h"
 
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -44,10 +45,15 @@ void Help(std::ostream& out) {
            "Exit status: 0 all converted, 1 some failed, 2 wrong command line.\n";
 }
 
+// A page this large takes tens of times its size while laid out; such pages are converted one
+// at a time, so that side-by-side conversions do not multiply the peak memory.
+constexpr off_t LargePageBytes = 1 << 20;
+
 // Why a named input cannot be read as a page, or empty when it can.
-std::string UnreadableReason(const std::string& path) {
+std::string UnreadableReason(const std::string& path, off_t& size) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) return std::strerror(errno);
+    size = status.st_size;
     if (S_ISDIR(status.st_mode)) return std::strerror(EISDIR);
     // A pipe or a device could keep the reader waiting for ever.
     if (!S_ISREG(status.st_mode)) return "not a regular file";
@@ -81,6 +87,7 @@ public:
     }
 
     void Finish() { progress_.Clear(); }
+    std::mutex& LargePageTurn() { return largePageTurn_; }
     std::size_t ConvertedCount() const { return converted_; }
     std::size_t FailedCount() const { return failed_; }
 
@@ -88,6 +95,7 @@ private:
     const std::vector<std::string>& inputs_;
     std::ostream& errors_;
     std::mutex mutex_;
+    std::mutex largePageTurn_;
     ProgressLine progress_;
     std::atomic<std::size_t> next_{0};
     std::size_t converted_ = 0;
@@ -101,10 +109,13 @@ void ConvertTaken(Batch& batch, const std::string& target, int width) {
     job.TargetDirectory = target;
     if (width > 0) job.SetLayoutWidth(width);
     while (const std::string* input = batch.Take()) {
-        if (std::string reason = UnreadableReason(*input); !reason.empty()) {
+        off_t size = 0;
+        if (std::string reason = UnreadableReason(*input, size); !reason.empty()) {
             batch.Failed(*input, reason);
             continue;
         }
+        std::unique_lock largePage(batch.LargePageTurn(), std::defer_lock);
+        if (size >= LargePageBytes) largePage.lock();
         try {
             const FileConversion result = job.ConvertFile(*input);
             if (result.Converted)
@@ -115,6 +126,12 @@ void ConvertTaken(Batch& batch, const std::string& target, int width) {
             batch.Failed(*input, e.what());
         } catch (const std::exception& e) {
             batch.Failed(*input, e.what());
+        }
+        if (largePage.owns_lock()) {
+            // Every thread allocates from an arena of its own: what a large page freed goes back
+            // to the system before the next large page, maybe on another thread, takes its own.
+            job.Viewer().ClearDocument();
+            ::malloc_trim(0);
         }
     }
 }
