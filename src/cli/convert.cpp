@@ -172,8 +172,10 @@ int RunConvert(const std::vector<std::string>& arguments, std::ostream& out, std
         errors << Program << ": warning: " << s.Earlier << " and " << s.Later << " both give " << target
                << s.OutputName << "; " << s.Later << " wins\n";
 
-    // The application is made once, here, before any worker measures a font.
+    // The application is made once, here, before any worker measures a font; so is the font
+    // configuration, which its library sets up lazily and without a lock on the first font.
     ensureGuiApplication();
+    { const QtCanvas firstFont; }
     const bool chatty = terminal && !options->Quiet;
     Batch batch(plan.Inputs, errors, chatty);
     std::size_t jobs = options->Jobs > 0 ? static_cast<std::size_t>(options->Jobs)
