@@ -1,81 +1,94 @@
 #include "app/text_file_writer.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
 #include "app/conversion_job.h"
-#include "html/document/selection_walk.h"
 #include "html/document/section_list.h"
+#include "html/document/selection_walk.h"
 #include "html/document/text_markers.h"
 
 namespace tarnivel {
 namespace {
 
-constexpr std::size_t WriteBufferSize = 1 << 16;
+constexpr std::size_t BufferSize = 1 << 16;
+constexpr char Markers[] = {ControlMarker, ImageMarker, '\0'};
+
+std::string Failure(const std::string& fileName, int error) { return fileName + ": " + std::strerror(error); }
 
 }  // namespace
 
+TextFileWriter::TextFileWriter(int fd) : fd_(fd) {
+    if (fd_ >= 0) buffer_ = std::make_unique<char[]>(BufferSize);
+}
+
 TextFileWriter::~TextFileWriter() {
-    if (file_) std::fclose(file_);
+    if (fd_ >= 0) ::close(fd_);
 }
 
 std::size_t TextFileWriter::CountStoredLines(TSectionList& document) {
-    TextFileWriter counter(nullptr);
+    TextFileWriter counter(-1);
     if (document.SelFrom < document.SelTo) CollectDocumentSelection(document, counter);
     return counter.Finish();
 }
 
 std::size_t TextFileWriter::Write(TSectionList& document, const std::string& fileName) {
-    errno = 0;
-    std::FILE* file = std::fopen(fileName.c_str(), "wb");
-    if (!file)
-        throw EConversionWriteError(fileName + ": " + std::strerror(errno ? errno : EIO));
-    TextFileWriter writer(file);
-    std::setvbuf(file, nullptr, _IOFBF, WriteBufferSize);
+    const int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) throw EConversionWriteError(Failure(fileName, errno));
+    TextFileWriter writer(fd);
     if (document.SelFrom < document.SelTo) CollectDocumentSelection(document, writer);
     const std::size_t lines = writer.Finish();
-    errno = 0;
-    const bool closed = std::fclose(writer.file_) == 0;
-    writer.file_ = nullptr;
-    if (!closed && !writer.failed_) {
-        writer.failed_ = true;
-        writer.error_ = errno;
-    }
-    if (writer.failed_)
-        throw EConversionWriteError(fileName + ": " + std::strerror(writer.error_ ? writer.error_ : EIO));
+    writer.Flush();
+    writer.fd_ = -1;
+    if (::close(fd) != 0 && writer.error_ == 0) writer.error_ = errno;
+    if (writer.error_ != 0) throw EConversionWriteError(Failure(fileName, writer.error_));
     return lines;
 }
 
 void TextFileWriter::PutChars(std::string_view bytes) {
     // Whole stretches between markers at a time, as the whole-text collector takes them.
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (!isObjectMarker(bytes[i])) continue;
-        Take(bytes.substr(start, i - start));
-        start = i + 1;
+    for (std::size_t marker; (marker = bytes.find_first_of(Markers)) != std::string_view::npos;) {
+        Take(bytes.substr(0, marker));
+        bytes.remove_prefix(marker + 1);
     }
-    Take(bytes.substr(start));
+    Take(bytes);
 }
 
 void TextFileWriter::Take(std::string_view bytes) {
     if (bytes.empty()) return;
     lines_.Take(bytes);
-    if (!file_ || failed_) return;
-    errno = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
-        failed_ = true;
-        error_ = errno;
+    if (fd_ < 0 || error_ != 0) return;
+    if (buffered_ + bytes.size() > BufferSize) Flush();
+    if (bytes.size() >= BufferSize) {
+        WriteAll(bytes);  // straight from the caller's bytes
+        return;
+    }
+    std::memcpy(buffer_.get() + buffered_, bytes.data(), bytes.size());
+    buffered_ += bytes.size();
+}
+
+void TextFileWriter::Flush() {
+    WriteAll(std::string_view(buffer_.get(), buffered_));
+    buffered_ = 0;
+}
+
+void TextFileWriter::WriteAll(std::string_view bytes) {
+    while (!bytes.empty() && error_ == 0) {
+        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            error_ = n < 0 ? errno : EIO;
+        else
+            bytes.remove_prefix(static_cast<std::size_t>(n));
     }
 }
 
 std::size_t TextFileWriter::Finish() {
-    if (file_ && !failed_ && lines_.NeedsFinalBreak()) {
-        errno = 0;
-        if (std::fwrite("\r\n", 1, 2, file_) != 2) {
-            failed_ = true;
-            error_ = errno;
-        }
-    }
+    // Every stored line ends in CR LF, the last one too.
+    if (lines_.NeedsFinalBreak()) Take("\r\n");
     return lines_.Count();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -29,13 +29,16 @@ public:
     void PutChars(std::string_view bytes) override;
 
 private:
-    explicit TextFileWriter(std::FILE* file) : file_(file) {}
+    explicit TextFileWriter(int fd);
     void Take(std::string_view bytes);
+    void Flush();
+    void WriteAll(std::string_view bytes);
     std::size_t Finish();
 
-    std::FILE* file_;  // null when only counting
-    bool failed_ = false;
-    int error_ = 0;
+    int fd_;  // -1 when only counting
+    std::unique_ptr<char[]> buffer_;
+    std::size_t buffered_ = 0;
+    int error_ = 0;  // the first write failure
     StoredLines lines_;
 };
 
