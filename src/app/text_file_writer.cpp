@@ -15,7 +15,6 @@ namespace tarnivel {
 namespace {
 
 constexpr std::size_t BufferSize = 1 << 16;
-constexpr char Markers[] = {ControlMarker, ImageMarker, '\0'};
 
 std::string Failure(const std::string& fileName, int error) { return fileName + ": " + std::strerror(error); }
 
@@ -50,11 +49,13 @@ std::size_t TextFileWriter::Write(TSectionList& document, const std::string& fil
 
 void TextFileWriter::PutChars(std::string_view bytes) {
     // Whole stretches between markers at a time, as the whole-text collector takes them.
-    for (std::size_t marker; (marker = bytes.find_first_of(Markers)) != std::string_view::npos;) {
-        Take(bytes.substr(0, marker));
-        bytes.remove_prefix(marker + 1);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (!isObjectMarker(bytes[i])) continue;
+        Take(bytes.substr(start, i - start));
+        start = i + 1;
     }
-    Take(bytes);
+    Take(bytes.substr(start));
 }
 
 void TextFileWriter::Take(std::string_view bytes) {
