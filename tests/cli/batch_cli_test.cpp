@@ -79,7 +79,7 @@ TEST_F(BatchCli, ExitStatusSaysWhetherEverythingWasConverted) {
 
 TEST_F(BatchCli, WrongCommandLinesAreUsageErrors) {
     const std::vector<std::string> wrong[] = {
-        {},           {"-o"},           {"a.htm", "-o"},  {"a.htm", "-w", "0"}, {"a.htm", "-w", "9px"},
+        {},           {"-o"},           {"a.htm", "-o"},  {"a.htm", "-w"}, {"a.htm", "-w", "0"}, {"a.htm", "-w", "9px"},
         {"-j", "0", "a.htm"}, {"-j", "x", "a.htm"}, {"-z", "a.htm"}, {"-q"},
     };
     for (const std::vector<std::string>& arguments : wrong) {

@@ -144,28 +144,17 @@ TEST_F(Convert, UnreadableFileIsNamedAndTheBatchGoesOn) {
     EXPECT_FALSE(fs::exists(dir_ / "out" / "missing.TXT"));
 }
 
-TEST_F(Convert, UnwritableOutputIsNamed) {
+TEST_F(Convert, MissingOutputDirectoryIsCreated) {
     std::string page = Page("p.htm", "x");
-    fs::path output = dir_ / "nowhere" / "p.TXT";
-    EXPECT_EQ(Run({page, "-o", (dir_ / "nowhere").string()}), 1);
-    EXPECT_EQ(errors_.str(), "tarnivel-convert: " + output.string() + ": No such file or directory\n");
+    fs::path output = dir_ / "new" / "deeper";
+    EXPECT_EQ(Run({page, "-o", output.string()}), 0);
+    EXPECT_EQ(ReadAll(output / "p.TXT"), "x\r\n");
 }
 
 TEST_F(Convert, OpenCommentAtEndKeepsTheTextBeforeIt) {
     std::string page = Page("open.htm", "before <!-- never closed");
     EXPECT_EQ(Run({page, "-o", (dir_ / "out").string()}), 0);
     EXPECT_EQ(ReadAll(dir_ / "out" / "open.TXT"), "before \r\n");
-}
-
-TEST_F(Convert, WrongCommandLinesShowUsage) {
-    const std::vector<std::string> wrong[] = {
-        {}, {"-o"}, {"a.htm", "-o"}, {"a.htm", "-w"}, {"a.htm", "-w", "0"}, {"a.htm", "-w", "12px"},
-    };
-    for (const std::vector<std::string>& arguments : wrong) {
-        errors_.str("");
-        EXPECT_EQ(Run(arguments), 2);
-        EXPECT_EQ(errors_.str(), "usage: tarnivel-convert FILE... [-o DIR] [-w PIXELS]\n");
-    }
 }
 
 }  // namespace
