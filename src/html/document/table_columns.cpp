@@ -24,6 +24,19 @@ int widestSpan(const std::vector<std::unique_ptr<TCellList>>& rows) {
     return widest;
 }
 
+// Calls visit(cell, column) for every cell that starts a slot, all single-column cells first,
+// then those spanning two columns, and so on: wider cells share out what narrower ones left.
+template <typename Visit>
+void forEachCellBySpan(const std::vector<std::unique_ptr<TCellList>>& rows, Visit visit) {
+    const int widest = widestSpan(rows);
+    for (int span = 1; span <= widest; ++span)
+        for (const auto& row : rows)
+            for (int c = 0; c < row->Count(); ++c) {
+                const TCellObj* entry = row->Cells[static_cast<size_t>(c)].get();
+                if (entry && entry->ColSpan == span) visit(*entry, c);
+            }
+}
+
 // Makes the columns from..from+count-1 add up to at least `need`, growing each in proportion
 // to what it has; columns that have nothing share the need evenly.
 void growToCover(std::array<int, ThtmlTable::ColumnSlots>& widths, int from, int count, int need) {
@@ -74,88 +87,74 @@ void ThtmlTable::MeasureColumnsMinMax(Canvas& canvas) {
     colMins_.fill(0);
     colMaxs_.fill(0);
     const int overhead = CellOverhead();
-    const int widest = widestSpan(Rows);
-    for (int span = 1; span <= widest; ++span) {
-        for (auto& row : Rows) {
-            for (int c = 0; c < row->Count(); ++c) {
-                const TCellObj* entry = row->Cells[static_cast<size_t>(c)].get();
-                if (!entry || entry->ColSpan != span) continue;
-                const TCellObj& cell = *entry;
-                int m = 0, M = 0;
-                MeasureCell(canvas, cell, m, M);
-                if (span > 1) {
-                    growToCover(colMins_, c, span, m);
-                    growToCover(colMaxs_, c, span, M);
-                    continue;
-                }
-                if (cell.GivenWidth > 0 && !cell.GivenPercent) {
-                    const int given = cell.GivenWidth + overhead;
-                    m = std::max(m, given);
-                    M = std::max(M, given);
-                } else {
-                    ++M;
-                }
-                colMins_[static_cast<size_t>(c)] = std::max(colMins_[static_cast<size_t>(c)], m);
-                colMaxs_[static_cast<size_t>(c)] = std::max(colMaxs_[static_cast<size_t>(c)], M);
-            }
+    forEachCellBySpan(Rows, [&](const TCellObj& cell, int c) {
+        const int span = cell.ColSpan;
+        int m = 0, M = 0;
+        MeasureCell(canvas, cell, m, M);
+        if (span > 1) {
+            growToCover(colMins_, c, span, m);
+            growToCover(colMaxs_, c, span, M);
+            return;
         }
-    }
+        if (cell.GivenWidth > 0 && !cell.GivenPercent) {
+            const int given = cell.GivenWidth + overhead;
+            m = std::max(m, given);
+            M = std::max(M, given);
+        } else {
+            ++M;
+        }
+        colMins_[static_cast<size_t>(c)] = std::max(colMins_[static_cast<size_t>(c)], m);
+        colMaxs_[static_cast<size_t>(c)] = std::max(colMaxs_[static_cast<size_t>(c)], M);
+    });
 }
 
 void ThtmlTable::MeasureColumnsPercent(Canvas& canvas) {
     colMins_.fill(0);
     colMaxs_.fill(0);
     ColPercents.fill(0);
-    const int widest = widestSpan(Rows);
-    for (int span = 1; span <= widest; ++span) {
-        for (auto& row : Rows) {
-            for (int c = 0; c < row->Count(); ++c) {
-                const TCellObj* entry = row->Cells[static_cast<size_t>(c)].get();
-                if (!entry || entry->ColSpan != span) continue;
-                const TCellObj& cell = *entry;
-                int m = 0, M = 0;
-                MeasureCell(canvas, cell, m, M);
-                const int given = cell.GivenPercent ? cell.GivenWidth : 0;
-                if (span == 1) {
-                    const auto i = static_cast<size_t>(c);
-                    colMins_[i] = std::max(colMins_[i], m);
-                    colMaxs_[i] = std::max(colMaxs_[i], M);
-                    ColPercents[i] = std::max(ColPercents[i], given);
-                    continue;
-                }
-                int percents = 0, without = 0;
-                for (int k = c; k < c + span; ++k) {
-                    percents += ColPercents[static_cast<size_t>(k)];
-                    if (ColPercents[static_cast<size_t>(k)] == 0) ++without;
-                }
-                if (given > 0 || percents > 0) {
-                    const int share = without > 0 ? std::max(0, (given - percents) / without) : 0;
-                    const int total = std::max(given, percents);
-                    const bool scaleUp = without == 0 && percents < given;
-                    for (int k = c; k < c + span; ++k) {
-                        const auto i = static_cast<size_t>(k);
-                        if (scaleUp) ColPercents[i] = mulDiv(ColPercents[i], given, percents);
-                        if (ColPercents[i] == 0) ColPercents[i] = share;
-                        colMaxs_[i] = std::max(colMaxs_[i], mulDiv(M, ColPercents[i], total));
-                        colMins_[i] = std::max(colMins_[i], mulDiv(m, ColPercents[i], total));
-                    }
-                    continue;
-                }
-                const int sumMax = ColumnsSum(colMaxs_, c, span);
-                const int sumMin = ColumnsSum(colMins_, c, span);
-                for (int k = c; k < c + span; ++k) {
-                    const auto i = static_cast<size_t>(k);
-                    if (sumMax > 0 && sumMin > 0) {
-                        colMaxs_[i] = std::max(colMaxs_[i], mulDiv(M, colMaxs_[i], sumMax));
-                        colMins_[i] = std::max(colMins_[i], mulDiv(m, colMins_[i], sumMin));
-                    } else {
-                        colMaxs_[i] = std::max(colMaxs_[i], M / span);
-                        colMins_[i] = std::max(colMins_[i], m / span);
-                    }
-                }
+    forEachCellBySpan(Rows, [&](const TCellObj& cell, int c) {
+        const int span = cell.ColSpan;
+        int m = 0, M = 0;
+        MeasureCell(canvas, cell, m, M);
+        const int given = cell.GivenPercent ? cell.GivenWidth : 0;
+        if (span == 1) {
+            const auto i = static_cast<size_t>(c);
+            colMins_[i] = std::max(colMins_[i], m);
+            colMaxs_[i] = std::max(colMaxs_[i], M);
+            ColPercents[i] = std::max(ColPercents[i], given);
+            return;
+        }
+        int percents = 0, without = 0;
+        for (int k = c; k < c + span; ++k) {
+            percents += ColPercents[static_cast<size_t>(k)];
+            if (ColPercents[static_cast<size_t>(k)] == 0) ++without;
+        }
+        if (given > 0 || percents > 0) {
+            const int share = without > 0 ? std::max(0, (given - percents) / without) : 0;
+            const int total = std::max(given, percents);
+            const bool scaleUp = without == 0 && percents < given;
+            for (int k = c; k < c + span; ++k) {
+                const auto i = static_cast<size_t>(k);
+                if (scaleUp) ColPercents[i] = mulDiv(ColPercents[i], given, percents);
+                if (ColPercents[i] == 0) ColPercents[i] = share;
+                colMaxs_[i] = std::max(colMaxs_[i], mulDiv(M, ColPercents[i], total));
+                colMins_[i] = std::max(colMins_[i], mulDiv(m, ColPercents[i], total));
+            }
+            return;
+        }
+        const int sumMax = ColumnsSum(colMaxs_, c, span);
+        const int sumMin = ColumnsSum(colMins_, c, span);
+        for (int k = c; k < c + span; ++k) {
+            const auto i = static_cast<size_t>(k);
+            if (sumMax > 0 && sumMin > 0) {
+                colMaxs_[i] = std::max(colMaxs_[i], mulDiv(M, colMaxs_[i], sumMax));
+                colMins_[i] = std::max(colMins_[i], mulDiv(m, colMins_[i], sumMin));
+            } else {
+                colMaxs_[i] = std::max(colMaxs_[i], M / span);
+                colMins_[i] = std::max(colMins_[i], m / span);
             }
         }
-    }
+    });
 }
 
 void ThtmlTable::FindColumnWidths(int available) {
