@@ -1,6 +1,7 @@
 #include "html/document/form_control.h"
 
 #include "html/document/coordinate_limits.h"
+#include "html/document/form_print_picture.h"
 #include "html/document/section_list.h"
 #include "platform/headless_controls.h"
 
@@ -65,6 +66,20 @@ TFormControlObj::Letter TFormControlObj::MeasureInWindowFont(Canvas& canvas) con
     canvas.selectFont(window_ ? window_->font() : DefaultControlFont());
     const TextMetrics metrics = canvas.textMetrics();
     return {canvas.textExtent("A"), metrics.height, metrics.ascent};
+}
+
+void TFormControlObj::DrawPrintedRows(Canvas& canvas, int x, int y, int rows,
+                                      const std::function<std::string(int)>& rowText) const {
+    const int width = Width();
+    const int height = Height();
+    DrawControlBox(canvas, x, y, width, height, true);
+    const Letter a = MeasureInWindowFont(canvas);
+    const Rect clip{x + 4, y + 4, x + width - 8, y + height - 8};
+    for (int i = 0; i < rows; ++i) {
+        const long long top = y + 4 + static_cast<long long>(i) * a.height;
+        if (top >= clip.bottom) break;
+        DrawTextClipped(canvas, clip, x + 4, static_cast<int>(top), a.ascent, rowText(i));
+    }
 }
 
 FontDescription TFormControlObj::DefaultControlFont() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -69,6 +70,9 @@ protected:
         int ascent = 0;
     };
     Letter MeasureInWindowFont(Canvas& canvas) const;
+    // The printed picture of a window that shows rows of text (lists, text areas): a sunken box
+    // with `rows` rows from `rowText`, as many as fit.
+    void DrawPrintedRows(Canvas& canvas, int x, int y, int rows, const std::function<std::string(int)>& rowText) const;
 
     // The font of buttons, check boxes and radio buttons.
     static FontDescription DefaultControlFont();

@@ -80,20 +80,12 @@ void TListBoxFormControlObj::SizeControl(Canvas& canvas) {
 }
 
 void TListBoxFormControlObj::DrawForPrint(Canvas& canvas, int x, int y) {
-    const int width = Width();
-    const int height = Height();
-    DrawControlBox(canvas, x, y, width, height, true);
-    const Letter a = MeasureInWindowFont(canvas);
     const ChildControl& window = *WindowControl();
-    const Rect clip{x + 4, y + 4, x + width - 8, y + height - 8};
     const int first = std::max(0, window.topItem());
     const long long last =
         std::min<long long>(window.itemCount(), static_cast<long long>(first) + std::max(0, VisibleRows));
-    for (int i = first; i < last; ++i) {
-        const long long top = y + 4 + static_cast<long long>(i - first) * a.height;
-        if (top >= clip.bottom) break;
-        DrawTextClipped(canvas, clip, x + 4, static_cast<int>(top), a.ascent, window.itemText(i));
-    }
+    DrawPrintedRows(canvas, x, y, static_cast<int>(std::max<long long>(0, last - first)),
+                    [&](int i) { return window.itemText(first + i); });
 }
 
 // ---- drop-down lists ----

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "html/document/form_html_form.h"
-#include "html/document/form_print_picture.h"
 
 namespace tarnivel {
 
@@ -35,18 +34,9 @@ void TTextAreaFormControlObj::SizeControl(Canvas& canvas) {
 }
 
 void TTextAreaFormControlObj::DrawForPrint(Canvas& canvas, int x, int y) {
-    const int width = Width();
-    const int height = Height();
-    DrawControlBox(canvas, x, y, width, height, true);
-    const Letter a = MeasureInWindowFont(canvas);
     const ChildControl& window = *WindowControl();
-    const Rect clip{x + 4, y + 4, x + width - 8, y + height - 8};
-    const int rows = std::min(window.lineCount(), std::max(0, TextRows));
-    for (int i = 0; i < rows; ++i) {
-        const long long top = y + 4 + static_cast<long long>(i) * a.height;
-        if (top >= clip.bottom) break;
-        DrawTextClipped(canvas, clip, x + 4, static_cast<int>(top), a.ascent, window.line(i));
-    }
+    DrawPrintedRows(canvas, x, y, std::min(window.lineCount(), std::max(0, TextRows)),
+                    [&](int i) { return window.line(i); });
 }
 
 void TTextAreaFormControlObj::WindowKeyDown(int key) { Form.ControlKeyDown(key, false); }
