@@ -64,8 +64,7 @@ void THtmlParser::ParsePre(int level) {
             scanner_.NextSymbol();
             if (!PreTag(level, pending)) break;
         } else {
-            pending.push_back(static_cast<char>(c));
-            scanner_.NextChar();
+            scanner_.TakePreformattedRun(pending);
             if (pending.size() > PendingLimit) FlushPending(pending);
         }
     }
@@ -173,11 +172,12 @@ void THtmlParser::ParseTextMode() {
     while (!scanner_.AtEnd()) {
         if (scanner_.CurChar == CR) {
             EndPreLine(0, pending);
+            scanner_.NextChar();
         } else {
-            pending.push_back(static_cast<char>(scanner_.CurChar));
+            // Tags and references are text here: the run stops at them only to go on.
+            scanner_.TakePreformattedRun(pending);
             if (pending.size() > PendingLimit) FlushPending(pending);
         }
-        scanner_.NextChar();
     }
     FlushPending(pending);
     CloseSection();

@@ -50,6 +50,7 @@ TFileSource::TFileSource(const std::string& fileName) {
     errno = 0;
     file_.reset(std::fopen(fileName.c_str(), "rb"));
     if (!file_) throw EInOutError(std::strerror(errno ? errno : ENOENT));
+    std::setvbuf(file_.get(), nullptr, _IONBF, 0);
     buffer_ = std::make_unique<std::array<unsigned char, BufferSize>>();
 }
 

@@ -32,6 +32,13 @@ public:
         return b;
     }
 
+    // The bytes of the window not yet handed out, for readers that take a run of bytes at once.
+    // They may hold the end byte, which such readers must leave to ReadRawByte.
+    const unsigned char* WindowNext() const { return next_; }
+    const unsigned char* WindowEnd() const { return end_; }
+    // Hands out the window's bytes up to `next` (between WindowNext and WindowEnd) at once.
+    void SkipTo(const unsigned char* next) { next_ = next; }
+
 protected:
     // Gives the next byte once the window is used up; it may set a new window for the bytes
     // after it. Returns the end byte when the source is exhausted.
@@ -89,11 +96,12 @@ private:
     bool streamEnded_ = false;
 };
 
-// A named file, read through a 2000-byte buffer. Opening and reading failures raise
-// EInOutError with the system's reason.
+// A named file, read through a buffer of its own in large blocks (the C library's buffer is
+// switched off, so each block is copied once). Opening and reading failures raise EInOutError
+// with the system's reason.
 class TFileSource final : public TInputSource {
 public:
-    static constexpr std::size_t BufferSize = 2000;
+    static constexpr std::size_t BufferSize = 64 * 1024;
     explicit TFileSource(const std::string& fileName);
 
 private:

@@ -1,5 +1,7 @@
 #include "html/reader/scanner.h"
 
+#include <algorithm>
+
 #include "html/reader/reader_errors.h"
 #include "html/reader/value_text.h"
 
@@ -38,14 +40,13 @@ void TScanner::ReadFoldedChar() {
     } else if (c == TAB) {
         c = ' ';
     }
-    CurChar = c;
-    CurUpChar = static_cast<unsigned char>(UpperAscii(static_cast<char>(c)));
+    SetCurrent(c);
     // The error is raised when the next token is asked for, so that the token being read when
     // the comment ran into the end (text before the comment, say) still reaches the document.
     if (c == EndOfInputByte && CommentOpen) openCommentAtEnd_ = true;
 }
 
-void TScanner::NextChar() {
+void TScanner::NextCharSlowly() {
     for (;;) {
         CommentOpen = false;
         ReadFoldedChar();
@@ -114,12 +115,46 @@ bool TScanner::ReadTextRun() {
             SkipBlanks();
         } else {
             TokenText.Append(static_cast<char>(CurChar));
+            CopyOrdinaryBytes();
             NextChar();
         }
     }
     if (TokenText.Empty()) return false;
     CurSymbol = hsText;
     return true;
+}
+
+void TScanner::CopyOrdinaryBytes() {
+    // A held-back byte comes before the window's bytes.
+    if (hasPushedBack_) return;
+    const unsigned char* const begin = source_->WindowNext();
+    const unsigned char* const end = source_->WindowEnd();
+    const unsigned char* const stop = begin + std::min<std::size_t>(TextRunLimit - TokenText.Size(), end - begin);
+    const unsigned char* next = begin;
+    while (next != stop) {
+        const unsigned char c = *next;
+        // A space followed by a word would be kept, with no blanks after it to skip.
+        if (ByteClasses[c] & OrdinaryText || (c == ' ' && (PreMode || (next + 1 != end && ByteClasses[next[1]] & OrdinaryText)))) {
+            ++next;
+        } else {
+            break;
+        }
+    }
+    TokenText.Append(std::string_view(reinterpret_cast<const char*>(begin), static_cast<std::size_t>(next - begin)));
+    source_->SkipTo(next);
+}
+
+void TScanner::TakePreformattedRun(std::string& out) {
+    out.push_back(static_cast<char>(CurChar));
+    if (!hasPushedBack_) {
+        const unsigned char* const begin = source_->WindowNext();
+        const unsigned char* const end = source_->WindowEnd();
+        const unsigned char* next = begin;
+        while (next != end && ByteClasses[*next] & TakenAsIs && *next != '&') ++next;
+        out.append(reinterpret_cast<const char*>(begin), static_cast<std::size_t>(next - begin));
+        source_->SkipTo(next);
+    }
+    NextChar();
 }
 
 }  // namespace tarnivel

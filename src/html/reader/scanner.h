@@ -5,6 +5,7 @@
 #include <string>
 
 #include "html/reader/attribute.h"
+#include "html/reader/byte_classes.h"
 #include "html/reader/html_symbol.h"
 #include "html/reader/input_source.h"
 #include "html/reader/token_text.h"
@@ -28,7 +29,18 @@ public:
     void ReadFoldedChar();
     // Skips comments and <! declarations. One still open at the end of input ends the input;
     // the next NextSymbol then raises EParseError.
-    void NextChar();
+    void NextChar() {
+        // Most bytes are neither line ends, TABs nor '<', and nothing is held back: they become
+        // the current character as they stand.
+        const unsigned char* next = source_->WindowNext();
+        if (next != source_->WindowEnd() && !hasPushedBack_ && ByteClasses[*next] & TakenAsIs) {
+            source_->SkipTo(next + 1);
+            CommentOpen = false;
+            SetCurrent(*next);
+            return;
+        }
+        NextCharSlowly();
+    }
     void SkipBlanks();
     void NextSymbol();
     // At '&': always yields one hsText token, the decoded byte or the reference as written.
@@ -41,6 +53,11 @@ public:
 
     bool AtEnd() const { return CurChar == EndOfInputByte; }
 
+    // Preformatted text: appends the current character and every byte after it that reaches the
+    // text as it stands (no line end, TAB, '<', '&' or end of input), then reads the next
+    // character. The caller's loop deals with the byte that stopped the run.
+    void TakePreformattedRun(std::string& out);
+
     unsigned char CurChar = 0;
     unsigned char CurUpChar = 0;
     bool CommentOpen = false;
@@ -52,6 +69,14 @@ public:
     TAttributeList Attributes;
 
 private:
+    void SetCurrent(unsigned char c) {
+        CurChar = c;
+        CurUpChar = UpperCaseBytes[c];
+    }
+    void NextCharSlowly();
+    // After the current character of a text run: the text bytes that follow it in the source's
+    // window, as far as the run would take them one by one.
+    void CopyOrdinaryBytes();
     void SkipDeclaration();
     void SkipDashComment();
     bool ReadTextRun();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -18,7 +20,9 @@ public:
         if (size_ < Capacity) bytes_[size_++] = c;
     }
     void Append(std::string_view text) {
-        for (char c : text) Append(c);
+        const std::size_t count = std::min(text.size(), Capacity - size_);
+        if (count > 0) std::memcpy(bytes_.data() + size_, text.data(), count);
+        size_ += count;
     }
     void Assign(std::string_view text) {
         Clear();
