@@ -6,22 +6,6 @@
 
 namespace tarnivel {
 
-void TFontObj::SetFont(const TMyFont& font) {
-    font_ = font;
-    measuredOn_ = nullptr;
-}
-
-void TFontObj::Measure(Canvas& canvas) {
-    if (measuredOn_ == &canvas) return;
-    canvas.selectFont(font_);
-    const TextMetrics tm = canvas.textMetrics();
-    TextHeight = tm.height;
-    RunHeight = tm.height + tm.externalLeading;
-    Overhang = tm.overhang;
-    Descent = tm.descent;
-    measuredOn_ = &canvas;
-}
-
 int TFontList::RunNumberAtIndex(int index) const {
     if (Runs.empty()) return -1;
     auto it = std::upper_bound(Runs.begin(), Runs.end(), index,
@@ -47,9 +31,15 @@ int TFontList::BytesToNextRun(int index, int length) const {
 }
 
 void TFontList::ApplyDefaultFonts(const TSectionList& document) {
-    for (TFontObj& run : Runs)
-        run.EditFont().TakeDefaults(document,
-                                    run.RunLink.Url.empty() ? document.DefaultTextColor : document.DefaultLinkColor);
+    for (TFontObj& run : Runs) {
+        TMyFont font = run.RunFont();
+        font.TakeDefaults(document, run.RunLink.Url.empty() ? document.DefaultTextColor : document.DefaultLinkColor);
+        run.SetFont(document.Fonts.Intern(font));
+    }
+}
+
+void TFontList::InternInto(FontPool& pool) {
+    for (TFontObj& run : Runs) run.SetFont(pool.Intern(run.RunFont()));
 }
 
 void TFontList::Measure(Canvas& canvas) {

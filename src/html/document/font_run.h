@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
+#include "html/document/font_pool.h"
 #include "html/document/my_font.h"
 #include "html/document/url_target.h"
 #include "platform/canvas.h"
@@ -14,37 +16,37 @@ class TSectionList;
 
 enum TScriptShift : std::uint8_t { ScriptNormal = 0, ScriptSubscript = 1, ScriptSuperscript = 2 };
 
-// One font run of a text section: the font in force from RunStart to the next run.
+// One font run of a text section: the font in force from RunStart to the next run. Runs share
+// their font with the other runs of that font (see FontPool).
 class TFontObj {
 public:
-    TFontObj() = default;
-    TFontObj(int runStart, const TMyFont& font) : RunStart(runStart), font_(font) {}
+    TFontObj() : TFontObj(0, TMyFont{}) {}
+    // A run with a font of its own.
+    TFontObj(int runStart, const TMyFont& font) : RunStart(runStart), font_(std::make_shared<SharedFont>(font)) {}
+    TFontObj(int runStart, std::shared_ptr<SharedFont> font) : RunStart(runStart), font_(std::move(font)) {}
 
     int RunStart = 0;
     TScriptShift ScriptShift = ScriptNormal;
     TUrlTarget RunLink;
 
-    const TMyFont& RunFont() const { return font_; }
-    // Every change of the font invalidates the measured values.
-    void SetFont(const TMyFont& font);
-    TMyFont& EditFont() {
-        measuredOn_ = nullptr;
-        return font_;
-    }
+    const TMyFont& RunFont() const { return font_->Font; }
+    const std::shared_ptr<SharedFont>& Shared() const { return font_; }
+    // A new font comes with its own metrics: a font of its own is measured afresh.
+    void SetFont(const TMyFont& font) { font_ = std::make_shared<SharedFont>(font); }
+    void SetFont(std::shared_ptr<SharedFont> font) { font_ = std::move(font); }
 
     // Measured values; valid after Measure with the same canvas and no font change since.
-    int RunHeight = 0;   // text height plus external leading
-    int TextHeight = 0;  // text height
-    int Overhang = 0;    // extra width of synthesized italic or bold
-    int Descent = 0;
+    int RunHeight() const { return font_->RunHeight; }    // text height plus external leading
+    int TextHeight() const { return font_->TextHeight; }  // text height
+    int Overhang() const { return font_->Overhang; }      // extra width of synthesized italic or bold
+    int Descent() const { return font_->Descent; }
 
     // Reads the metrics of the font when it changed since the last measure (or the canvas did).
-    void Measure(Canvas& canvas);
-    bool IsMeasuredOn(const Canvas& canvas) const { return measuredOn_ == &canvas; }
+    void Measure(Canvas& canvas) { font_->Measure(canvas); }
+    bool IsMeasuredOn(const Canvas& canvas) const { return font_->MeasuredOn == &canvas; }
 
 private:
-    TMyFont font_;
-    const Canvas* measuredOn_ = nullptr;
+    std::shared_ptr<SharedFont> font_;
 };
 
 // The runs of one text section, sorted by RunStart; the first starts at 0.
@@ -66,8 +68,49 @@ public:
     int BytesToNextRun(int index, int length) const;
     // TakeDefaults of every run (links take the link colour).
     void ApplyDefaultFonts(const TSectionList& document);
+    // Every run takes the pool's font equal to its own.
+    void InternInto(FontPool& pool);
     // Measures every run that needs it.
     void Measure(Canvas& canvas);
+
+    // Walks the runs forward alongside a byte index that never decreases, so that a pass over
+    // the text finds each run without searching from the start.
+    class Cursor {
+    public:
+        Cursor(const TFontList& list, int from) : runs_(list.Runs), n_(list.RunNumberAtIndex(from)) {}
+        // The run at `index` (as RunAtIndex); none when there are no runs.
+        const TFontObj* At(int index) {
+            if (n_ < 0) return nullptr;
+            while (static_cast<size_t>(n_) + 1 < runs_.size() && runs_[static_cast<size_t>(n_) + 1].RunStart <= index)
+                ++n_;
+            return &runs_[static_cast<size_t>(n_)];
+        }
+        // Where the run last found ends: the next run's start, or `length` when none follows.
+        int End(int length) const {
+            return static_cast<size_t>(n_) + 1 < runs_.size() ? runs_[static_cast<size_t>(n_) + 1].RunStart : length;
+        }
+
+    private:
+        const std::vector<TFontObj>& runs_;
+        int n_;
+    };
+};
+
+// Selects run fonts on a canvas, skipping the selection when the run's font is the one it
+// selected last. Only for a pass during which nothing else selects fonts on the canvas.
+class RunFontSelector {
+public:
+    explicit RunFontSelector(Canvas& canvas) : canvas_(canvas) {}
+    Canvas& canvas() { return canvas_; }
+    void Select(const TFontObj& run) {
+        if (run.Shared().get() == selected_) return;
+        canvas_.selectFont(run.RunFont());
+        selected_ = run.Shared().get();
+    }
+
+private:
+    Canvas& canvas_;
+    const SharedFont* selected_ = nullptr;
 };
 
 }  // namespace tarnivel

@@ -49,7 +49,7 @@ std::optional<TColor> TUListItem::BulletColour(int nestLevel) {
     }
 }
 
-void TUListItem::DrawMarker(Canvas& canvas, int x0, int y, const LineRec& line) {
+void TUListItem::DrawMarker(Canvas& canvas, int x0, int y, const LineShape& line) {
     if (Plain || !OwnerDocument) return;
     const TSectionList& document = *OwnerDocument;
     const int x = x0 - BulletOffset;
@@ -108,7 +108,7 @@ std::string TOListItem::MarkerText(int number, char style) {
     return text;
 }
 
-void TOListItem::DrawMarker(Canvas& canvas, int x0, int y, const LineRec& line) {
+void TOListItem::DrawMarker(Canvas& canvas, int x0, int y, const LineShape& line) {
     if (!OwnerDocument) return;
     const std::string text = MarkerText(ItemNumber, ListStyle);
     canvas.selectFont(MarkerFont);

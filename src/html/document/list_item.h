@@ -22,7 +22,7 @@ public:
     static std::optional<TColor> BulletColour(int nestLevel);
 
 protected:
-    void DrawMarker(Canvas& canvas, int x0, int y, const LineRec& line) override;
+    void DrawMarker(Canvas& canvas, int x0, int y, const LineShape& line) override;
 };
 
 // An item of a definition list: no marker.
@@ -33,7 +33,7 @@ public:
     std::unique_ptr<TSectionBase> CloneInto(TSectionList& target) const override;
 
 protected:
-    void DrawMarker(Canvas&, int, int, const LineRec&) override {}
+    void DrawMarker(Canvas&, int, int, const LineShape&) override {}
 };
 
 // An item of an ordered list: paints its number, or letter or Roman numeral, and a full stop,
@@ -54,7 +54,7 @@ public:
     static std::string MarkerText(int number, char style);
 
 protected:
-    void DrawMarker(Canvas& canvas, int x0, int y, const LineRec& line) override;
+    void DrawMarker(Canvas& canvas, int x0, int y, const LineShape& line) override;
 };
 
 }  // namespace tarnivel

@@ -44,6 +44,7 @@ void TSectionList::Clear() {
     ImageMaps.clear();
     Sections.clear();
     DroppedSections.clear();
+    Fonts.Clear();
     PosCount = 0;
 }
 
@@ -108,12 +109,13 @@ TSectionList::LineAtY TSectionList::FindLineAtY(int y) const {
     LineAtY result{found.section, found.top};
     if (const auto* text = dynamic_cast<const TSection*>(found.section)) {
         long long top = found.top;
-        for (const LineRec& line : text->LineList) {
-            if (y < top + line.FullHeight()) {
+        for (size_t k = 0; k < text->LineList.size(); ++k) {
+            const int height = text->ShapeOfLine(k).FullHeight();
+            if (y < top + height) {
                 result.top = clampCoordinate(top);
                 break;
             }
-            top += line.FullHeight();
+            top += height;
         }
     }
     return result;

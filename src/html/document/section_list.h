@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "html/document/cell.h"
+#include "html/document/font_pool.h"
 #include "platform/clipboard.h"
 #include "platform/colour.h"
 #include "platform/font.h"
@@ -71,6 +72,9 @@ public:
     SelTextCount* ActiveCollector = nullptr;
     // While printing: Y where the current page must end.
     int PageLimitY = 0;
+    // The fonts the runs of this document share. Filling a document, which otherwise reads it,
+    // adds to it.
+    mutable FontPool Fonts;
 
     // Forms and image maps belong to the document; animated images and controls are only listed.
     std::vector<std::shared_ptr<ThtmlForm>> DocumentForms;

@@ -43,18 +43,19 @@ void TSection::AppendText(std::string_view text) {
 
 void TSection::StartFontRun(const TSectionList& document, const TMyFont& font, FontStyles styleFlags,
                             TScriptShift shift) {
+    TMyFont styled = font;
+    styled.style |= styleFlags;
+    if (shift == ScriptSubscript || shift == ScriptSuperscript)
+        styled.SetRelSize(document, mulDiv(styled.RelSize, 3, 4));
+    std::shared_ptr<SharedFont> shared = document.Fonts.Intern(styled);
     if (FontRuns.empty() || FontRuns.back().RunStart != PosCount) {
         TUrlTarget link = FontRuns.empty() ? TUrlTarget{} : FontRuns.back().RunLink;
-        FontRuns.Runs.emplace_back(PosCount, font);
+        FontRuns.Runs.emplace_back(PosCount, std::move(shared));
         FontRuns.back().RunLink = std::move(link);
     } else {
-        FontRuns.back().SetFont(font);
+        FontRuns.back().SetFont(std::move(shared));
     }
-    TFontObj& run = FontRuns.back();
-    TMyFont& f = run.EditFont();
-    f.style |= styleFlags;
-    run.ScriptShift = shift;
-    if (shift == ScriptSubscript || shift == ScriptSuperscript) f.SetRelSize(document, mulDiv(f.RelSize, 3, 4));
+    FontRuns.back().ScriptShift = shift;
 }
 
 void TSection::StartLinkRun(bool isHref, const TSectionList& document, const TMyFont& font, const TUrlTarget& link,
@@ -88,8 +89,9 @@ void TSection::CopySectionInto(TSection& copy, TSectionList& target) const {
     copy.TextBytes = TextBytes;
     copy.PosCount = PosCount;
     copy.FontRuns = FontRuns;
-    // The copy is measured afresh on the canvas it is laid out on (a printer's, say).
-    for (TFontObj& run : copy.FontRuns.Runs) run.SetFont(run.RunFont());
+    // The copy takes the fonts of its own document, measured afresh on the canvas it is laid
+    // out on (a printer's, say).
+    copy.FontRuns.InternInto(target.Fonts);
     copy.InlineImages.clear();
     for (const auto& image : InlineImages) {
         auto imageCopy = image->CloneFor(target);
@@ -164,6 +166,21 @@ int TSection::LineOfIndex(int index) const {
         if (it->LineLen > 0) break;
     }
     return -1;
+}
+
+const LineShape& TSection::ShapeOfLine(size_t k) const {
+    // Spans are few: usually one per section.
+    auto it = std::upper_bound(lineShapes_.begin(), lineShapes_.end(), k,
+                               [](size_t i, const ShapeSpan& span) { return i < static_cast<size_t>(span.FromLine); });
+    return std::prev(it)->Shape;
+}
+
+int TSection::PaintedX(size_t k) const { return paintedX_ ? *paintedX_ + LineList[k].LineIndent : 0; }
+
+void TSection::AddLine(const LineRec& line, const LineShape& shape) {
+    if (lineShapes_.empty() || !(lineShapes_.back().Shape == shape))
+        lineShapes_.push_back({static_cast<int>(LineList.size()), shape});
+    LineList.push_back(line);
 }
 
 InlineImage* TSection::ImageAtIndex(int index) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,20 +17,25 @@
 
 namespace tarnivel {
 
-// One laid-out line of a text section; one line of the plain text.
-struct LineRec {
-    int FirstChar = 0;   // index in TextBytes of the line's first byte
+// How tall a laid-out line stands. Consecutive lines of a section nearly always share one, so
+// a section keeps them once per change (see TSection::ShapeOfLine) instead of once per line.
+struct LineShape {
     int GapAbove = 0;    // extra pixels above the text (tall images and controls)
     int GapBelow = 0;    // extra pixels below the text
     int LineHeight = 0;  // the largest font height among the runs the line touches
     int LineExtent = 0;  // height including floating images started by this line
-    int LineLen = 0;     // bytes on the line
     int Descent = 0;     // the largest descent among the runs the line touches
-    int LineIndent = 0;  // X of the text from the flow's left edge
-    int PaintedX = 0;    // X where the line was last painted
-    int PaintedY = 0;    // document Y of the text top where the line was last painted
 
     int FullHeight() const { return GapAbove + LineHeight + GapBelow; }
+    bool operator==(const LineShape&) const = default;
+};
+
+// One laid-out line of a text section; one line of the plain text. A huge page lays out
+// hundreds of thousands of them, so a line holds only what differs from line to line.
+struct LineRec {
+    int FirstChar = 0;   // index in TextBytes of the line's first byte
+    int LineLen = 0;     // bytes on the line
+    int LineIndent = 0;  // X of the text from the flow's left edge
 };
 
 enum TItemKind : std::uint8_t { PlainSection = 0, OrderedItem = 1, UnorderedItem = 2, DefinitionItem = 3 };
@@ -52,6 +58,10 @@ public:
     int IndentPx = 0;  // NestLevel x 35
     int ItemNumber = 0;
     std::vector<LineRec> LineList;
+    // The shape of LineList[k]; k must be a line of the last layout.
+    const LineShape& ShapeOfLine(size_t k) const;
+    // X where LineList[k] was last painted; 0 until the section is painted after its layout.
+    int PaintedX(size_t k) const;
     TMyFont MarkerFont;
     TItemKind ItemKind = PlainSection;
     std::uint8_t TextAlign = AlignTextLeft;
@@ -106,7 +116,7 @@ protected:
     void AppendBytes(std::string_view bytes);
     // Paints the list marker on the first line: x0 is LeftEdge plus the paint X, y the bottom of
     // the line's text (document Y). List items override it.
-    virtual void DrawMarker(Canvas& /*canvas*/, int /*x0*/, int /*y*/, const LineRec& /*line*/) {}
+    virtual void DrawMarker(Canvas& /*canvas*/, int /*x0*/, int /*y*/, const LineShape& /*line*/) {}
 
     // The height a clearing break needs at y.
     int Clearance(const IndentManager& indents, int y) const;
@@ -126,9 +136,22 @@ protected:
     std::vector<int> floatTops_;
 
 private:
+    // Lines from FromLine up to the next entry's FromLine have this shape.
+    struct ShapeSpan {
+        int FromLine = 0;
+        LineShape Shape;
+    };
+    std::vector<ShapeSpan> lineShapes_;
+    std::optional<int> paintedX_;  // the X of the last paint since the last layout
+
+    void AddLine(const LineRec& line, const LineShape& shape);
     struct LineBuilder;
-    void CompleteLine(Canvas& canvas, LineBuilder& b, int start, int count);
-    void DrawLine(Canvas& canvas, LineRec& line, int lineTop, const IndentManager& indents, int x, bool printing);
+    void CompleteLine(LineBuilder& b, int start, int count);
+    // FitCount and StretchWidth within a pass that selects fonts only through `fonts`.
+    int FitCount(RunFontSelector& fonts, int start, int width, IndentManager* indents, int y,
+                 std::vector<InlineImage*>* pendingFloats, int& floatHeight);
+    int StretchWidth(RunFontSelector& fonts, int start, int count, bool dropTrailingSpaces);
+    void DrawLine(Canvas& canvas, const LineRec& line, const LineShape& shape, int lineTop, const IndentManager& indents, int x, bool printing);
 };
 
 }  // namespace tarnivel

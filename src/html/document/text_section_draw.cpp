@@ -23,41 +23,39 @@ int TSection::Draw(Canvas& canvas, const Rect& clip, IndentManager& indents, int
     if (static_cast<long long>(y) + PaintHeight - scroll < clip.top || static_cast<long long>(y) - scroll >= clip.bottom)
         return bottom;
     const bool printing = document && document->IsPrintCopy;
+    // Every line is placed at x, drawn or not, so that hit tests find it where it stands.
+    paintedX_ = x;
     int lineTop = y;
     for (size_t k = 0; k < LineList.size(); ++k) {
-        LineRec& line = LineList[k];
-        if (printing && lineTop + line.LineExtent > document->PageLimitY && line.LineExtent < clip.height()) {
+        const LineRec& line = LineList[k];
+        const LineShape& shape = ShapeOfLine(k);
+        if (printing && lineTop + shape.LineExtent > document->PageLimitY && shape.LineExtent < clip.height()) {
             // The rest of the section goes to the next page.
             document->PageLimitY = std::min(document->PageLimitY, lineTop);
             break;
         }
-        const int textBottom = clampCoordinate(static_cast<long long>(lineTop) + line.GapAbove + line.LineHeight);
+        const int textBottom = clampCoordinate(static_cast<long long>(lineTop) + shape.GapAbove + shape.LineHeight);
         // Lines (with the floats they started) wholly outside the clip are only placed: a long
         // paragraph costs a few lines of drawing, not all of them.
         const long long shownTop = static_cast<long long>(lineTop) - scroll;
-        const bool visible = printing || (shownTop + std::max(line.FullHeight(), line.LineExtent) >= clip.top &&
+        const bool visible = printing || (shownTop + std::max(shape.FullHeight(), shape.LineExtent) >= clip.top &&
                                           shownTop < clip.bottom);
         if (visible) {
-            if (k == 0) DrawMarker(canvas, LeftEdge + x, textBottom, line);
-            DrawLine(canvas, line, lineTop, indents, x, printing);
-        } else {
-            line.PaintedX = x + line.LineIndent;
-            line.PaintedY = textBottom - line.LineHeight;
+            if (k == 0) DrawMarker(canvas, LeftEdge + x, textBottom, shape);
+            DrawLine(canvas, line, shape, lineTop, indents, x, printing);
         }
-        lineTop = clampCoordinate(static_cast<long long>(textBottom) + line.GapBelow);
+        lineTop = clampCoordinate(static_cast<long long>(textBottom) + shape.GapBelow);
     }
     return bottom;
 }
 
-void TSection::DrawLine(Canvas& canvas, LineRec& line, int lineTop, const IndentManager& indents, int x,
-                        bool printing) {
+void TSection::DrawLine(Canvas& canvas, const LineRec& line, const LineShape& shape, int lineTop,
+                        const IndentManager& indents, int x, bool printing) {
     const TSectionList* document = OwnerDocument;
     const int scroll = document ? clampCoordinate(document->ScrollTop) : 0;
-    const int textBottom = lineTop + line.GapAbove + line.LineHeight;
-    const int baseline = textBottom - line.Descent;
-    line.PaintedX = x + line.LineIndent;
-    line.PaintedY = textBottom - line.LineHeight;
-    int penX = line.PaintedX;
+    const int textBottom = lineTop + shape.GapAbove + shape.LineHeight;
+    const int baseline = textBottom - shape.Descent;
+    int penX = x + line.LineIndent;
 
     const bool selecting = !printing && document && document->SelFrom < document->SelTo;
     const long long selFrom = selecting ? static_cast<long long>(document->SelFrom) - FirstPos : 0;
@@ -85,7 +83,7 @@ void TSection::DrawLine(Canvas& canvas, LineRec& line, int lineTop, const Indent
         }
         if (InlineControl* control = objects.ControlAt(i)) {
             const int top = clampCoordinate(static_cast<long long>(textBottom) - clampCoordinate(control->Height()) -
-                                            (control->SitsOnBaseline() ? line.Descent : 0) - scroll);
+                                            (control->SitsOnBaseline() ? shape.Descent : 0) - scroll);
             if (printing)
                 control->DrawForPrint(canvas, penX, top);
             else if (control->HasWindowControl())
@@ -114,11 +112,11 @@ void TSection::DrawLine(Canvas& canvas, LineRec& line, int lineTop, const Indent
         int shift = 0;
         if (run && !IsPreformatted()) {
             if (run->ScriptShift == ScriptSuperscript)
-                shift = -(run->RunHeight / 3);
+                shift = -(run->RunHeight() / 3);
             else if (run->ScriptShift == ScriptSubscript)
-                shift = run->Descent / 2 + 1;
+                shift = run->Descent() / 2 + 1;
         }
-        const int overhang = run ? run->Overhang : 0;
+        const int overhang = run ? run->Overhang() : 0;
         if (IsPreformatted()) canvas.pushClip({x, lineTop - scroll, x + indents.PaintWidth, textBottom - scroll});
         canvas.drawText(penX - overhang / 2, baseline - scroll + shift, chunk, selected, textColour);
         if (IsPreformatted()) canvas.restoreClip();

@@ -11,12 +11,12 @@ namespace tarnivel {
 namespace {
 
 // The line whose full box holds y (relative to the section top) and its top; -1 when none.
-int lineAtY(const std::vector<LineRec>& lines, int y, int& top) {
+int lineAtY(const TSection& section, int y, int& top) {
     long long bottom = 0;
     if (y < 0) return -1;
-    for (size_t k = 0; k < lines.size(); ++k) {
+    for (size_t k = 0; k < section.LineList.size(); ++k) {
         const long long lineTop = bottom;
-        bottom += lines[k].FullHeight();
+        bottom += section.ShapeOfLine(k).FullHeight();
         if (y < bottom) {
             top = clampCoordinate(lineTop);
             return static_cast<int>(k);
@@ -48,12 +48,13 @@ bool TSection::LinkAtPoint(Canvas& canvas, int x, int y, TUrlTarget& link, Inlin
         return image->ClientMapLink(offsetX, offsetY, link);
     }
     int top = 0;
-    const int k = lineAtY(LineList, y, top);
+    const int k = lineAtY(*this, y, top);
     if (k < 0) return false;
     const LineRec& line = LineList[static_cast<size_t>(k)];
-    if (x < line.PaintedX) return false;
+    const int paintedX = PaintedX(static_cast<size_t>(k));
+    if (x < paintedX) return false;
     int ignored = 0;
-    const int n = FitCount(canvas, line.FirstChar, clampCoordinate(static_cast<long long>(x) - line.PaintedX), nullptr, 0,
+    const int n = FitCount(canvas, line.FirstChar, clampCoordinate(static_cast<long long>(x) - paintedX), nullptr, 0,
                            nullptr, ignored);
     if (n >= line.LineLen) return false;
     const TFontObj* run = FontRuns.RunAtIndex(line.FirstChar + n);
@@ -67,20 +68,22 @@ int TSection::PositionAtPoint(Canvas& canvas, int x, int y, int& caretX, int& ca
     x = clampCoordinate(x);
     y = clampCoordinate(y);
     int top = 0;
-    const int k = lineAtY(LineList, y, top);
+    const int k = lineAtY(*this, y, top);
     if (k < 0) return -1;
     const LineRec& line = LineList[static_cast<size_t>(k)];
-    caretHeight = line.LineHeight;
-    caretY = top + line.GapAbove;
+    const LineShape& shape = ShapeOfLine(static_cast<size_t>(k));
+    const int paintedX = PaintedX(static_cast<size_t>(k));
+    caretHeight = shape.LineHeight;
+    caretY = top + shape.GapAbove;
     int n = 0;
-    if (x < line.PaintedX) {
-        caretX = line.PaintedX;
+    if (x < paintedX) {
+        caretX = paintedX;
     } else {
         int ignored = 0;
-        const int room = clampCoordinate(static_cast<long long>(x) - line.PaintedX);
+        const int room = clampCoordinate(static_cast<long long>(x) - paintedX);
         n = std::min(FitCount(canvas, line.FirstChar, room, nullptr, 0, nullptr, ignored), line.LineLen);
         const int width = StretchWidth(canvas, line.FirstChar, n, false);
-        caretX = line.PaintedX + width;
+        caretX = paintedX + width;
         if (n < line.LineLen) {
             // The caret never stands inside a double-byte character.
             const int at = line.FirstChar + n;
@@ -101,7 +104,7 @@ bool TSection::PointOfPosition(Canvas& canvas, int position, int& x, int& y) {
     const int k = LineOfIndex(index);
     if (k < 0) return false;
     long long top = DocTop;
-    for (int i = 0; i < k; ++i) top += LineList[static_cast<size_t>(i)].FullHeight();
+    for (int i = 0; i < k; ++i) top += ShapeOfLine(static_cast<size_t>(i)).FullHeight();
     const LineRec& line = LineList[static_cast<size_t>(k)];
     y = clampCoordinate(top);
     x = line.LineIndent + StretchWidth(canvas, line.FirstChar, index - line.FirstChar, false);

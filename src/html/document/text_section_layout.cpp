@@ -19,6 +19,7 @@ int controlHeight(const InlineControl& c) { return clampCoordinate(c.Height()); 
 }  // namespace
 
 struct TSection::LineBuilder {
+    RunFontSelector& fonts;
     IndentManager& indents;
     int y = 0;
     int floatHeight = 0;
@@ -39,8 +40,16 @@ int TSection::Clearance(const IndentManager& indents, int y) const {
 
 int TSection::FitCount(Canvas& canvas, int start, int width, IndentManager* indents, int y,
                        std::vector<InlineImage*>* pendingFloats, int& floatHeight) {
+    RunFontSelector fonts(canvas);
+    return FitCount(fonts, start, width, indents, y, pendingFloats, floatHeight);
+}
+
+int TSection::FitCount(RunFontSelector& fonts, int start, int width, IndentManager* indents, int y,
+                       std::vector<InlineImage*>* pendingFloats, int& floatHeight) {
     if (start < 0 || start >= PosCount) return 0;
+    Canvas& canvas = fonts.canvas();
     ObjectCursor objects(InlineImages, InlineControls, start);
+    TFontList::Cursor runs(FontRuns, start);
     const std::string_view text(TextBytes);
     long long used = 0;
     bool lineEmpty = true;
@@ -77,15 +86,15 @@ int TSection::FitCount(Canvas& canvas, int start, int width, IndentManager* inde
             continue;
         }
         // A text chunk: to the end of the run or the next object.
-        const TFontObj* run = FontRuns.RunAtIndex(i);
+        const TFontObj* run = runs.At(i);
         int chunkEnd = std::min(PosCount, objects.NextIndex());
         if (run) {
-            chunkEnd = std::min(chunkEnd, i + FontRuns.BytesToNextRun(i, PosCount));
-            canvas.selectFont(run->RunFont());
+            chunkEnd = std::min(chunkEnd, std::max(i, runs.End(PosCount)));
+            fonts.Select(*run);
         }
         chunkEnd = std::max(chunkEnd, i + 1);
         const std::string_view chunk = text.substr(static_cast<size_t>(i), static_cast<size_t>(chunkEnd - i));
-        const int overhang = run ? run->Overhang : 0;
+        const int overhang = run ? run->Overhang() : 0;
         // extent - overhang <= room  <=>  extent <= room + overhang
         const int fit = std::clamp(canvas.fitCount(chunk, clampToInt(width - used + overhang)), 0,
                                    static_cast<int>(chunk.size()));
@@ -101,12 +110,19 @@ int TSection::FitCount(Canvas& canvas, int start, int width, IndentManager* inde
 }
 
 int TSection::StretchWidth(Canvas& canvas, int start, int count, bool dropTrailingSpaces) {
+    RunFontSelector fonts(canvas);
+    return StretchWidth(fonts, start, count, dropTrailingSpaces);
+}
+
+int TSection::StretchWidth(RunFontSelector& fonts, int start, int count, bool dropTrailingSpaces) {
     start = std::clamp(start, 0, PosCount);
     count = std::clamp(count, 0, PosCount - start);
     if (dropTrailingSpaces)
         while (count > 1 && TextBytes[static_cast<size_t>(start + count - 1)] == ' ') --count;
     const std::string_view text(TextBytes);
+    Canvas& canvas = fonts.canvas();
     ObjectCursor objects(InlineImages, InlineControls, start);
+    TFontList::Cursor runs(FontRuns, start);
     const int end = start + count;
     long long width = 0;
     for (int i = start; i < end;) {
@@ -121,52 +137,52 @@ int TSection::StretchWidth(Canvas& canvas, int start, int count, bool dropTraili
             ++i;
             continue;
         }
-        const TFontObj* run = FontRuns.RunAtIndex(i);
+        const TFontObj* run = runs.At(i);
         int chunkEnd = std::min(end, objects.NextIndex());
         if (run) {
-            chunkEnd = std::min(chunkEnd, i + FontRuns.BytesToNextRun(i, PosCount));
-            canvas.selectFont(run->RunFont());
+            chunkEnd = std::min(chunkEnd, std::max(i, runs.End(PosCount)));
+            fonts.Select(*run);
         }
         chunkEnd = std::max(chunkEnd, i + 1);
         width += canvas.textExtent(text.substr(static_cast<size_t>(i), static_cast<size_t>(chunkEnd - i))) -
-                 (run ? run->Overhang : 0);
+                 (run ? run->Overhang() : 0);
         i = chunkEnd;
     }
     return clampCoordinate(width);
 }
 
-void TSection::CompleteLine(Canvas& canvas, LineBuilder& b, int start, int count) {
+void TSection::CompleteLine(LineBuilder& b, int start, int count) {
     LineRec line;
+    LineShape shape;
     const int end = start + count;
     bool hasText = false;
     for (int i = start; i < end && !hasText; ++i) hasText = !isObjectMarker(TextBytes[static_cast<size_t>(i)]);
     if (hasText) {
         for (int r = std::max(0, FontRuns.RunNumberAtIndex(start)); r < FontRuns.size() && FontRuns[r].RunStart < end;
              ++r) {
-            line.LineHeight = std::max(line.LineHeight, FontRuns[r].RunHeight);
-            line.Descent = std::max(line.Descent, FontRuns[r].Descent);
+            shape.LineHeight = std::max(shape.LineHeight, FontRuns[r].RunHeight());
+            shape.Descent = std::max(shape.Descent, FontRuns[r].Descent());
         }
     }
+    // Only the objects standing in the line raise it: they are visited, not every byte.
     ObjectCursor objects(InlineImages, InlineControls, start);
-    for (int i = start; i < end; ++i) {
-        if (!isObjectMarker(TextBytes[static_cast<size_t>(i)])) continue;
-        objects.SkipTo(i);
+    for (int i = objects.NextIndex(); i < end; objects.SkipTo(i + 1), i = objects.NextIndex()) {
         if (const InlineImage* image = objects.ImageAt(i)) {
             const int h = image->BoxHeight;
-            const int d = h - line.LineHeight;
+            const int d = h - shape.LineHeight;
             switch (image->ImageAlign) {
-                case AlignTop: line.GapBelow = std::max(line.GapBelow, d); break;
+                case AlignTop: shape.GapBelow = std::max(shape.GapBelow, d); break;
                 case AlignMiddle:
-                    line.GapBelow = std::max(line.GapBelow, d / 2);
-                    line.GapAbove = std::max(line.GapAbove, d - d / 2);
+                    shape.GapBelow = std::max(shape.GapBelow, d / 2);
+                    shape.GapAbove = std::max(shape.GapAbove, d - d / 2);
                     break;
-                case AlignBottom: line.GapAbove = std::max(line.GapAbove, h + line.Descent - line.LineHeight); break;
+                case AlignBottom: shape.GapAbove = std::max(shape.GapAbove, h + shape.Descent - shape.LineHeight); break;
                 default: break;  // floats take no room in the line
             }
         } else if (const InlineControl* control = objects.ControlAt(i)) {
             const int h = controlHeight(*control);
-            line.GapAbove = std::max(line.GapAbove, control->SitsOnBaseline() ? h + line.Descent - line.LineHeight
-                                                                               : h - line.LineHeight);
+            shape.GapAbove = std::max(shape.GapAbove, control->SitsOnBaseline() ? h + shape.Descent - shape.LineHeight
+                                                                               : h - shape.LineHeight);
         }
     }
     line.FirstChar = start;
@@ -176,19 +192,19 @@ void TSection::CompleteLine(Canvas& canvas, LineBuilder& b, int start, int count
         case AlignTextCentre: {
             const long long right = b.indents.RightLimitAt(b.y);
             line.LineIndent = clampCoordinate(
-                std::max<long long>(left, (left + right - StretchWidth(canvas, start, count, true)) / 2));
+                std::max<long long>(left, (left + right - StretchWidth(b.fonts, start, count, true)) / 2));
             break;
         }
         case AlignTextRight:
             line.LineIndent = clampCoordinate(static_cast<long long>(b.indents.RightLimitAt(b.y)) -
-                                              StretchWidth(canvas, start, count, true));
+                                              StretchWidth(b.fonts, start, count, true));
             break;
         default: line.LineIndent = left; break;
     }
-    const int full = line.FullHeight();
+    const int full = shape.FullHeight();
     BlockHeight = clampCoordinate(static_cast<long long>(BlockHeight) + full);
     b.y = clampCoordinate(static_cast<long long>(b.y) + full);
-    line.LineExtent = std::max(full, b.floatHeight);
+    shape.LineExtent = std::max(full, b.floatHeight);
     for (InlineImage* image : b.pending) {
         // Floats met after text on a line that ended before them belong to a later line.
         if (image->TextIndex >= end) continue;
@@ -198,10 +214,10 @@ void TSection::CompleteLine(Canvas& canvas, LineBuilder& b, int start, int count
                              [](const std::unique_ptr<InlineImage>& im, int i) { return im->TextIndex < i; }) -
             InlineImages.begin());
         if (number < floatTops_.size()) floatTops_[number] = b.y - DocTop;
-        line.LineExtent = std::max(line.LineExtent, clampCoordinate(static_cast<long long>(full) + image->BoxHeight));
+        shape.LineExtent = std::max(shape.LineExtent, clampCoordinate(static_cast<long long>(full) + image->BoxHeight));
     }
     b.pending.clear();
-    LineList.push_back(line);
+    AddLine(line, shape);
 }
 
 int TSection::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWidth, int& counter) {
@@ -209,6 +225,8 @@ int TSection::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWidt
     FirstPos = counter;
     BlockHeight = 0;
     LineList.clear();
+    lineShapes_.clear();
+    paintedX_.reset();
     PosCount = static_cast<int>(TextBytes.size());
     indents.SetLevel(y, NestLevel);
     if (PosCount == 0) {
@@ -216,6 +234,9 @@ int TSection::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWidt
         maxWidth = 0;
         return BlockHeight;
     }
+    // Filling is over by now; what it left spare would stay allocated as long as the page.
+    TextBytes.shrink_to_fit();
+    FontRuns.Runs.shrink_to_fit();
     LeftEdge = indents.LeftLimitAt(y);
     maxWidth = indents.FlowWidth;
     FontRuns.Measure(canvas);
@@ -228,12 +249,14 @@ int TSection::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWidt
 
     const std::string_view text(TextBytes);
     auto isBreak = [&](int i) { return text[static_cast<size_t>(i)] == ' ' || isObjectMarker(text[static_cast<size_t>(i)]); };
-    LineBuilder b{indents, y, 0, {}};
+    // From here on only this section selects fonts on the canvas.
+    RunFontSelector fonts(canvas);
+    LineBuilder b{fonts, indents, y, 0, {}};
     const int clearance = Clearance(indents, y);
     if (clearance > 0) {
-        LineRec clear;
+        LineShape clear;
         clear.LineHeight = clear.LineExtent = clearance;
-        LineList.push_back(clear);
+        AddLine(LineRec{}, clear);
         BlockHeight += clearance;
         b.y += clearance;
     }
@@ -244,7 +267,7 @@ int TSection::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWidt
                                                              indents.LeftLimitAt(b.y));
         b.floatHeight = 0;
         b.pending.clear();
-        int n = std::max(1, FitCount(canvas, p, width, &indents, b.y, &b.pending, b.floatHeight));
+        int n = std::max(1, FitCount(fonts, p, width, &indents, b.y, &b.pending, b.floatHeight));
         const int rest = PosCount - p;
         if (n >= rest) {
             n = rest;
@@ -263,9 +286,12 @@ int TSection::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWidt
                 while (p + n < PosCount && text[static_cast<size_t>(p + n)] == ' ') ++n;
             }
         }
-        CompleteLine(canvas, b, p, n);
+        CompleteLine(b, p, n);
         p += n;
     }
+    // A huge page lays out hundreds of thousands of lines: no growth slack is kept past layout.
+    LineList.shrink_to_fit();
+    lineShapes_.shrink_to_fit();
     counter = FirstPos + PosCount;
     if (NestLevel > 0) BlockHeight = std::max(BlockHeight, indents.LevelFloatBottom() - DocTop);
     PaintHeight = std::max(BlockHeight, indents.FloatsBottom() - DocTop);
@@ -284,14 +310,15 @@ void TSection::MeasureWidths(Canvas& canvas, int& minWidth, int& maxWidth) {
         else
             minWidth = std::max(minWidth, image->BoxWidth);
     }
-    maxWidth = clampCoordinate(floats + StretchWidth(canvas, 0, PosCount, false) + IndentPx);
+    RunFontSelector fonts(canvas);
+    maxWidth = clampCoordinate(floats + StretchWidth(fonts, 0, PosCount, false) + IndentPx);
     const std::string_view text(TextBytes);
     auto separates = [](char c) { return c == 0 || c == ImageMarker || c == ' '; };
     for (int i = 0; i < PosCount;) {
         while (i < PosCount && separates(text[static_cast<size_t>(i)])) ++i;
         const int start = i;
         while (i < PosCount && !separates(text[static_cast<size_t>(i)])) ++i;
-        if (i > start) minWidth = std::max(minWidth, StretchWidth(canvas, start, i - start, false));
+        if (i > start) minWidth = std::max(minWidth, StretchWidth(fonts, start, i - start, false));
     }
     minWidth = clampCoordinate(minWidth + floats + IndentPx);
 }

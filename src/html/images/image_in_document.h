@@ -67,7 +67,7 @@ class ImageInDocument final : public TImageObj {
     }
 
     static ImageRunState RunStateOf(const Run& run) {
-        return {!run.RunLink.Url.empty(), run.RunFont().color, run.RunHeight, run.Descent};
+        return {!run.RunLink.Url.empty(), run.RunFont().color, run.RunHeight(), run.Descent()};
     }
 
     ImageSource* source_;

@@ -139,7 +139,7 @@ TEST_F(LayoutTest, PaintingDrawsOnlyTheLinesInTheClipYetPlacesThemAll) {
     int caretX = 0, caretY = 0, caretHeight = 0;
     TCell* cell = nullptr;
     EXPECT_EQ(document.PositionAtPoint(canvas, 5 + 9, 7 * 16 + 3, caretX, caretY, caretHeight, cell), 22);
-    EXPECT_EQ(section.LineList[7].PaintedY, 7 * 16);
+    EXPECT_EQ(section.PaintedX(7), 5);
 }
 
 TEST_F(LayoutTest, ControlsArePlacedOnTheLineAndHiddenWhenScrolledAway) {
@@ -152,7 +152,7 @@ TEST_F(LayoutTest, ControlsArePlacedOnTheLineAndHiddenWhenScrolledAway) {
     layOut(600);
     // Line: text 16 high, descent 4; the box needs 4 more above.
     ASSERT_EQ(section.LineList.size(), 1u);
-    EXPECT_EQ(section.LineList[0].GapAbove, 4);
+    EXPECT_EQ(section.ShapeOfLine(0).GapAbove, 4);
     document.Draw(canvas, {0, 0, 600, 100}, 600, 0, 0);
     EXPECT_EQ(box.placed, (Point{8, 0}));
     EXPECT_EQ(check.placed, (Point{38, 20 - 13 - 4}));

@@ -81,7 +81,7 @@ TEST_F(FormLayout, ControlsRaiseTheirLineAndArePlacedOnIt) {
 
         ASSERT_EQ(section->LineList.size(), 1u);
         const LineRec& line = section->LineList[0];
-        EXPECT_EQ(line.GapAbove, c.gapAbove);
+        EXPECT_EQ(section->ShapeOfLine(0).GapAbove, c.gapAbove);
         EXPECT_EQ(line.LineLen, 5);
         // Its top meets the line's top; the paint is scrolled by 3.
         const Rect bounds = window(control).bounds();

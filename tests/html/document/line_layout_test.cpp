@@ -29,10 +29,10 @@ TEST_P(LineBreakTest, BreaksAtSpacesKeepingThemOnTheFirstLine) {
     TSection& section = text(c.text);
     layOut(c.width);
     EXPECT_EQ(lineTexts(section), c.lines);
-    for (const LineRec& line : section.LineList) {
-        EXPECT_EQ(line.LineHeight, 16);
-        EXPECT_EQ(line.Descent, 4);
-        EXPECT_EQ(line.LineIndent, 0);
+    for (size_t k = 0; k < section.LineList.size(); ++k) {
+        EXPECT_EQ(section.ShapeOfLine(k).LineHeight, 16);
+        EXPECT_EQ(section.ShapeOfLine(k).Descent, 4);
+        EXPECT_EQ(section.LineList[k].LineIndent, 0);
     }
 }
 
@@ -123,7 +123,7 @@ TEST_F(LayoutTest, ObjectsGiveBreaksAndGaps) {
     document.Add(std::move(owner));
     layOut(48);
     EXPECT_EQ(lineTexts(section), (std::vector<std::string>{"aa", "\4bb"}));
-    EXPECT_EQ(section.LineList[1].GapAbove, 30 + 4 - 16);
+    EXPECT_EQ(section.ShapeOfLine(1).GapAbove, 30 + 4 - 16);
     EXPECT_EQ(section.BlockHeight, 16 + 34);
 }
 
@@ -157,8 +157,8 @@ TEST_F(LayoutTest, ImageAndControlGapsByAlignment) {
         section.AppendText("cd");
         layOut(600);
         ASSERT_EQ(section.LineList.size(), 1u);
-        EXPECT_EQ(section.LineList[0].GapAbove, c.gapAbove);
-        EXPECT_EQ(section.LineList[0].GapBelow, c.gapBelow);
+        EXPECT_EQ(section.ShapeOfLine(0).GapAbove, c.gapAbove);
+        EXPECT_EQ(section.ShapeOfLine(0).GapBelow, c.gapBelow);
         document.Clear();  // before the control goes
     }
 }
@@ -181,7 +181,7 @@ TEST_F(LayoutTest, LeftFloatMovesLinesRightUntilItsBottom) {
         EXPECT_EQ(lineTexts(section), (std::vector<std::string>{"\4aaa ", "bbb ", "ccc ", "ddd ", "eee fff ggg"}));
         EXPECT_EQ(lineIndents(section), (std::vector<int>{c.floatIndent, c.floatIndent, c.floatIndent,
                                                           c.floatIndent, c.floatIndent - 105}));
-        EXPECT_EQ(section.LineList[0].LineExtent, 50);
+        EXPECT_EQ(section.ShapeOfLine(0).LineExtent, 50);
     }
 }
 
@@ -192,7 +192,7 @@ TEST_F(LayoutTest, FloatAfterTextStartsBelowItsLine) {
     TSection& next = text("cc");
     layOut(200);
     ASSERT_EQ(section.LineList.size(), 1u);
-    EXPECT_EQ(section.LineList[0].LineExtent, 16 + 30);
+    EXPECT_EQ(section.ShapeOfLine(0).LineExtent, 16 + 30);
     EXPECT_EQ(image->FloatOffset, 200 - 105 + 5);
     ASSERT_EQ(document.Indents->RightList.size(), 1u);
     EXPECT_EQ(document.Indents->RightList[0].TopY, 16);
@@ -305,8 +305,8 @@ TEST_F(LayoutTest, FontRunsSetTheLineHeight) {
     const int heights[] = {32, 16, 16};  // the big run: 30 high plus 2 of external leading
     const int descents[] = {6, 4, 4};
     for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(section.LineList[i].LineHeight, heights[i]) << i;
-        EXPECT_EQ(section.LineList[i].Descent, descents[i]) << i;
+        EXPECT_EQ(section.ShapeOfLine(i).LineHeight, heights[i]) << i;
+        EXPECT_EQ(section.ShapeOfLine(i).Descent, descents[i]) << i;
     }
 }
 

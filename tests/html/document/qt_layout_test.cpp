@@ -73,10 +73,11 @@ TEST_F(QtLayoutTest, LinesFitByQtsOwnAdvancesAndInkLiesWhereLaidOut) {
         document.Draw(drawing, {0, 0, image.width(), image.height()}, width, 10, 0);
     }
     int top = 0;
-    for (const LineRec& line : section.LineList) {
+    for (size_t k = 0; k < section.LineList.size(); ++k) {
+        const LineRec& line = section.LineList[k];
         const int measured = section.StretchWidth(measuring, line.FirstChar, line.LineLen, true);
         std::optional<int> left, right;
-        for (int y = top; y < top + line.FullHeight(); ++y)
+        for (int y = top; y < top + section.ShapeOfLine(k).FullHeight(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 if (image.pixel(x, y) != 0xFFFFFFFF) {
                     left = left ? std::min(*left, x) : x;
@@ -84,10 +85,10 @@ TEST_F(QtLayoutTest, LinesFitByQtsOwnAdvancesAndInkLiesWhereLaidOut) {
                 }
         ASSERT_TRUE(left && right) << line.FirstChar;
         // Side bearings let ink stray a pixel or two past the advances, never further.
-        EXPECT_GE(*left, line.PaintedX - 2) << line.FirstChar;
-        EXPECT_LE(*right, line.PaintedX + measured + 2) << line.FirstChar;
-        EXPECT_GE(*right, line.PaintedX + measured - 8) << line.FirstChar;
-        top += line.FullHeight();
+        EXPECT_GE(*left, section.PaintedX(k) - 2) << line.FirstChar;
+        EXPECT_LE(*right, section.PaintedX(k) + measured + 2) << line.FirstChar;
+        EXPECT_GE(*right, section.PaintedX(k) + measured - 8) << line.FirstChar;
+        top += section.ShapeOfLine(k).FullHeight();
     }
 }
 

@@ -1,0 +1,55 @@
+#include "html/document/font_pool.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+namespace tarnivel {
+
+void SharedFont::Measure(Canvas& canvas) {
+    if (MeasuredOn == &canvas) return;
+    canvas.selectFont(Font);
+    const TextMetrics tm = canvas.textMetrics();
+    TextHeight = tm.height;
+    RunHeight = tm.height + tm.externalLeading;
+    Overhang = tm.overhang;
+    Descent = tm.descent;
+    MeasuredOn = &canvas;
+}
+
+std::size_t FontPool::Hash::operator()(const TMyFont& font) const {
+    std::size_t h = std::hash<std::string>{}(font.face);
+    for (const std::size_t v :
+         {static_cast<std::size_t>(font.sizePoints), static_cast<std::size_t>(font.style),
+          static_cast<std::size_t>(font.color), static_cast<std::size_t>(font.charSet),
+          static_cast<std::size_t>(font.RelSize), static_cast<std::size_t>(font.Monospace)})
+        h = h * 1000003u ^ v;
+    return h;
+}
+
+std::shared_ptr<SharedFont> FontPool::Intern(const TMyFont& font) {
+    if (last_ && last_->Font == font) return last_;
+    auto [it, added] = fonts_.try_emplace(font);
+    if (added) {
+        it->second = std::make_shared<SharedFont>(font);
+        last_ = it->second;
+        // Changing the default fonts again and again leaves fonts behind that no run holds.
+        if (fonts_.size() >= dropAt_) DropUnused();
+        return last_;
+    }
+    last_ = it->second;
+    return last_;
+}
+
+void FontPool::DropUnused() {
+    std::erase_if(fonts_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    dropAt_ = std::max(MinDropSize, fonts_.size() * 2);
+}
+
+void FontPool::Clear() {
+    fonts_.clear();
+    last_.reset();
+    dropAt_ = MinDropSize;
+}
+
+}  // namespace tarnivel

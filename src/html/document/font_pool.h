@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+
+#include "html/document/my_font.h"
+#include "platform/canvas.h"
+
+namespace tarnivel {
+
+// A font as the runs of a document share it, with its metrics on the canvas it was last
+// measured on: every run of one font measures alike, so it is measured once.
+struct SharedFont {
+    explicit SharedFont(const TMyFont& font) : Font(font) {}
+
+    const TMyFont Font;
+
+    // Measured values; valid while MeasuredOn is the canvas in question.
+    int RunHeight = 0;   // text height plus external leading
+    int TextHeight = 0;  // text height
+    int Overhang = 0;    // extra width of synthesized italic or bold
+    int Descent = 0;
+    const Canvas* MeasuredOn = nullptr;
+
+    // Reads the metrics unless they were read on this canvas already.
+    void Measure(Canvas& canvas);
+};
+
+// One SharedFont per distinct font of a document: a page of a hundred thousand runs uses a few
+// dozen fonts. Fonts no run uses any more are dropped as the pool grows.
+class FontPool {
+public:
+    std::shared_ptr<SharedFont> Intern(const TMyFont& font);
+    void Clear();
+    std::size_t size() const { return fonts_.size(); }
+
+private:
+    struct Hash {
+        std::size_t operator()(const TMyFont& font) const;
+    };
+    void DropUnused();
+
+    std::unordered_map<TMyFont, std::shared_ptr<SharedFont>, Hash> fonts_;
+    std::shared_ptr<SharedFont> last_;  // runs mostly repeat the font just asked for
+    std::size_t dropAt_ = MinDropSize;
+    static constexpr std::size_t MinDropSize = 64;
+};
+
+}  // namespace tarnivel
