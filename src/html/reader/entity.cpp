@@ -1,6 +1,7 @@
 #include <array>
 #include <string_view>
 
+#include "html/reader/name_index.h"
 #include "html/reader/scanner.h"
 
 namespace tarnivel {
@@ -39,15 +40,8 @@ constexpr std::array<NamedEntity, 100> MakeEntityTable() {
 }
 
 constexpr std::array<NamedEntity, 100> EntityTable = MakeEntityTable();
-
 // Names are compared exactly, case included.
-const NamedEntity* FindEntity(std::string_view name) {
-    if (name.empty()) return nullptr;
-    for (const NamedEntity& entity : EntityTable) {
-        if (entity.name == name) return &entity;
-    }
-    return nullptr;
-}
+constexpr TNameIndex EntityIndex(EntityTable);
 
 constexpr bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 constexpr bool IsUpperLetter(unsigned char c) { return c >= 'A' && c <= 'Z'; }
@@ -104,7 +98,7 @@ void TScanner::ReadEntity() {
     bool semicolon = CurChar == ';';
     if (semicolon) NextChar();
     std::string_view written(name.data(), count);
-    if (const NamedEntity* entity = FindEntity(written)) {
+    if (const NamedEntity* entity = EntityIndex.Find(written)) {
         TokenText.Append(static_cast<char>(entity->byte));
     } else {
         TokenText.Append('&');

@@ -85,6 +85,8 @@ private:
     void ReadBareValue(std::string& text);
 
     std::unique_ptr<TInputSource> source_;
+    // The value of the attribute being read; kept between attributes for its room.
+    std::string valueText_;
     // One byte of look-ahead; a flag of its own so that a NUL byte can be held too.
     unsigned char pushedBack_ = 0;
     bool hasPushedBack_ = false;

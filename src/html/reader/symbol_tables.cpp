@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "html/reader/name_index.h"
+
 namespace tarnivel {
 namespace {
 
@@ -73,29 +75,32 @@ constexpr std::array<AttributeEntry, 49> AttributeTable{{
     {"FRAMEBORDER", hsFrameBorder},
 }};
 
+constexpr TNameIndex TagIndex(TagTable);
+constexpr TNameIndex AttributeIndex(AttributeTable);
+
+constexpr std::array<bool, HtmlSymbolCount> CollectingTags = [] {
+    std::array<bool, HtmlSymbolCount> collecting{};
+    for (THtmlSymbol tag : {hsBody, hsP, hsBr, hsH, hsHr, hsBase, hsOl, hsUl, hsImg, hsA, hsTable, hsTd, hsTr, hsTh,
+                            hsCaption, hsInput, hsForm, hsTextArea, hsSelect, hsOption, hsFont, hsBaseFont, hsMap,
+                            hsArea, hsFrameSet, hsFrame, hsScript, hsDiv}) {
+        collecting[tag] = true;
+    }
+    return collecting;
+}();
+
 }  // namespace
 
 THtmlSymbol LookupTag(std::string_view upperName, bool endTag) {
-    for (const TagEntry& entry : TagTable) {
-        if (entry.name == upperName) return endTag ? entry.end : entry.start;
-    }
-    return hsUnknownTag;
+    const TagEntry* entry = TagIndex.Find(upperName);
+    if (!entry) return hsUnknownTag;
+    return endTag ? entry->end : entry->start;
 }
 
 THtmlSymbol LookupAttribute(std::string_view upperName) {
-    for (const AttributeEntry& entry : AttributeTable) {
-        if (entry.name == upperName) return entry.symbol;
-    }
-    return hsUnknownAttr;
+    const AttributeEntry* entry = AttributeIndex.Find(upperName);
+    return entry ? entry->symbol : hsUnknownAttr;
 }
 
-bool CollectsAttributes(THtmlSymbol tag) {
-    static const TSymbolSet collecting{
-        hsBody, hsP,     hsBr,    hsH,     hsHr,       hsBase,   hsOl,    hsUl,      hsImg, hsA,
-        hsTable, hsTd,   hsTr,    hsTh,    hsCaption,  hsInput,  hsForm,  hsTextArea, hsSelect,
-        hsOption, hsFont, hsBaseFont, hsMap, hsArea,   hsFrameSet, hsFrame, hsScript, hsDiv,
-    };
-    return collecting.Contains(tag);
-}
+bool CollectsAttributes(THtmlSymbol tag) { return CollectingTags[tag]; }
 
 }  // namespace tarnivel

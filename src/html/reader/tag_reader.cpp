@@ -29,7 +29,7 @@ void TScanner::ReadTag() {
     bool endTag = CurUpChar == '/';
     if (endTag) NextChar();
 
-    std::array<char, TagNameLimit> name{};
+    std::array<char, TagNameLimit> name;  // only the first `length` bytes are read
     std::size_t length = 0;
     while (IsUpperLetter(CurUpChar)) {
         if (length < TagNameLimit) name[length++] = static_cast<char>(CurUpChar);
@@ -47,11 +47,9 @@ void TScanner::ReadTag() {
     const bool collect = CollectsAttributes(CurSymbol);
     if (collect) Attributes.Clear();
     THtmlSymbol symbol;
-    std::string text;
     std::int32_t number;
-    while (ReadAttribute(symbol, text, number)) {
-        if (collect) Attributes.Add(std::make_unique<TAttribute>(symbol, number, std::move(text)));
-        text.clear();
+    while (ReadAttribute(symbol, valueText_, number)) {
+        if (collect) Attributes.Add(symbol, number, valueText_);
     }
     // References inside quoted values used the token text; a tag has none of its own.
     TokenText.Clear();
@@ -95,21 +93,21 @@ void TScanner::ReadQuotedValue(std::string& text, std::int32_t& number) {
     const unsigned char quote = CurUpChar;
     const THtmlSymbol savedSymbol = CurSymbol;
     NextChar();
-    std::string collected;
+    text.clear();
     while (CurUpChar != quote && !AtEnd()) {
         if (CurChar == '&') {
             // The reference reader leaves the character after the reference current.
             ReadEntity();
-            collected.append(TokenText.View());
+            text.append(TokenText.View());
             continue;
         }
         // A value broken over lines is joined without a space.
-        if (CurChar != CR) collected.push_back(static_cast<char>(CurChar));
+        if (CurChar != CR) text.push_back(static_cast<char>(CurChar));
         NextChar();
     }
     if (CurUpChar == quote) NextChar();
 
-    text = TrimControls(collected);
+    TrimControlsInPlace(text);
     std::string_view digits = text;
     if (std::size_t percent = digits.find('%'); percent != std::string_view::npos && percent + 1 == digits.size()) {
         digits.remove_suffix(1);

@@ -2,13 +2,27 @@
 
 namespace tarnivel {
 
-std::string TrimControls(std::string_view text) {
-    auto isControl = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
+namespace {
+
+constexpr bool IsControl(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+
+std::string_view Trimmed(std::string_view text) {
     std::size_t first = 0;
     std::size_t last = text.size();
-    while (first < last && isControl(text[first])) ++first;
-    while (last > first && isControl(text[last - 1])) --last;
-    return std::string(text.substr(first, last - first));
+    while (first < last && IsControl(text[first])) ++first;
+    while (last > first && IsControl(text[last - 1])) --last;
+    return text.substr(first, last - first);
+}
+
+}  // namespace
+
+std::string TrimControls(std::string_view text) { return std::string(Trimmed(text)); }
+
+void TrimControlsInPlace(std::string& text) {
+    const std::string_view kept = Trimmed(text);
+    const auto first = static_cast<std::size_t>(kept.data() - text.data());
+    text.resize(first + kept.size());
+    text.erase(0, first);
 }
 
 std::optional<std::int32_t> ToInteger(std::string_view text) {

@@ -9,6 +9,7 @@ namespace tarnivel {
 
 // The text without the bytes 0x00-0x20 at either end; bytes 0x80-0xFF are text.
 std::string TrimControls(std::string_view text);
+void TrimControlsInPlace(std::string& text);
 
 // An optional sign followed by decimal digits and nothing else, within 32 bits.
 std::optional<std::int32_t> ToInteger(std::string_view text);
