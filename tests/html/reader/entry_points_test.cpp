@@ -82,10 +82,11 @@ struct HtmlCase {
 };
 
 TEST_F(EntryPoints, EverySourceGivesTheSameText) {
-    // Long inputs cross the stream's 250-byte chunks and the file's 2000-byte buffer, with a
+    // Long inputs cross the stream's 250-byte chunks and the file's 64 KiB blocks, with a
     // reference and a line end split across the boundaries.
-    std::string longInput = std::string(249, 'a') + "&amp;" + std::string(1990, 'b') + "\r\n" + "<B>c</B>\n";
-    std::string longText = std::string(249, 'a') + "&" + std::string(1990, 'b') + " c ";
+    const std::size_t bs = 65536 - 1 - 249 - 5;  // puts the line end across the first file block's end
+    std::string longInput = std::string(249, 'a') + "&amp;" + std::string(bs, 'b') + "\r\n" + "<B>c</B>\n";
+    std::string longText = std::string(249, 'a') + "&" + std::string(bs, 'b') + " c ";
     const HtmlCase cases[] = {
         {"Tags", "<HTML><BODY>Hello <B>world</B>!</BODY>\nafter", "Hello world!"},
         {"WhiteSpace", "  one\n\n   two  \n", "one two "},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "html/reader/reader_errors.h"
 #include "token_stream.h"
 
@@ -32,6 +34,10 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"LoneCrLfAndLfCrFoldToOneLineEnd", "a\rb\nc\n\rd\r\re", {T("a\rb\rc\rd\r\re")}, true},
         TokenCase{"TabBecomesSpaceInPreformattedText", "a\tb", {T("a b")}, true},
         TokenCase{"RunStopsAtHundredBytes", Hundred + "yz", {T(Hundred), T("yz")}},
+        TokenCase{"SpaceAsHundredthByteEndsRun", Hundred.substr(1) + " y", {T(Hundred.substr(1) + " "), T("y")}},
+        TokenCase{"SpaceRunsBetweenWordsCollapse", "ab  cd\t e \r\nf", {T("ab cd e f")}},
+        TokenCase{"SpaceBeforeTagOrReferenceKept", "a <B>b &amp;", {T("a "), S(hsB), T("b "), T("&")}},
+        TokenCase{"SpaceRunsKeptInPreformattedText", "a  b\t c ", {T("a  b  c ")}, true},
         TokenCase{"StrayGreaterThanIsOtherChar", "a > b", {T("a "), {hsOtherChar, ">"}, T(" b")}},
         TokenCase{"ControlBytesAreOtherChars", std::string("a\0\x01" "b", 4),
                   {T("a"), {hsOtherChar, std::string(1, '\0')}, {hsOtherChar, "\x01"}, T("b")}},
@@ -105,6 +111,31 @@ INSTANTIATE_TEST_SUITE_P(Scanner, OpenCommentAtEnd,
                                            OpenCommentCase{"EndByteInsideComment", "<!-- a \x1A -->"},
                                            OpenCommentCase{"InsideQuotedValue", "<A HREF=\"x<!--\">"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Text runs taken from the source's window in one go must not depend on where the window
+// ends: the stream is read in 250-byte chunks.
+TEST(Scanner, TokensDoNotDependOnTheSourcesBlocks) {
+    const std::string x249(249, 'x');
+    const struct {
+        const char* name;
+        std::string input;
+    } cases[] = {
+        {"SpacesAcrossChunks", x249 + "  y"},
+        {"LineEndAcrossChunks", x249 + "\r\ny"},
+        {"ReferenceAcrossChunks", std::string(247, 'x') + "&amp;y"},
+        {"CommentAcrossChunks", x249 + "<!-- c -->y"},
+        {"WordsAcrossChunks", std::string(500, 'w') + " a b"},
+    };
+    for (const auto& c : cases) {
+        std::istringstream stream(c.input);
+        TScanner streamed(std::make_unique<TStreamSource>(stream));
+        streamed.NextChar();
+        std::vector<Token> tokens;
+        for (streamed.NextSymbol(); streamed.CurSymbol != hsEndOfInput; streamed.NextSymbol())
+            tokens.push_back({streamed.CurSymbol, streamed.TokenText.Str()});
+        EXPECT_EQ(tokens, Tokens(c.input)) << c.name;
+    }
+}
 
 TEST(Scanner, ScriptModeSwitchesCommentSkippingOff) {
     auto script = std::make_unique<TScanner>(std::make_unique<TBufferSource>("<!--x", 5));
