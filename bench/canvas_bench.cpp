@@ -102,6 +102,28 @@ void BM_LayoutStyleMeasuring(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutStyleMeasuring);
 
+// A page's words in its handful of fonts (body, bold, link, bold link, heading, code): the font
+// changes before nearly every word, as runs alternate.
+void BM_SwitchingAmongPageFonts(benchmark::State& state) {
+    ensureGuiApplication();
+    const FontDescription fonts[] = {
+        timesNewRoman,
+        {.face = "Times New Roman", .sizePoints = 12, .style = fsBold},
+        {.face = "Times New Roman", .sizePoints = 12, .style = fsUnderline, .color = 0xFF0000},
+        {.face = "Times New Roman", .sizePoints = 12, .style = fsBold | fsUnderline, .color = 0xFF0000},
+        {.face = "Times New Roman", .sizePoints = 18, .style = fsBold},
+        {.face = "Courier New", .sizePoints = 10},
+    };
+    QtCanvas canvas;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        canvas.selectFont(fonts[next]);
+        next = (next + 1) % std::size(fonts);
+        benchmark::DoNotOptimize(canvas.textExtent("word"));
+    }
+}
+BENCHMARK(BM_SwitchingAmongPageFonts);
+
 // Drawing a screenful of lines on an image, character by character at measured positions.
 void BM_DrawTextOnImage(benchmark::State& state) {
     ensureGuiApplication();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include <QStringDecoder>
 #include <gtest/gtest.h>
 
 namespace tarnivel::testing {
@@ -30,6 +31,22 @@ TEST(CodePage936Test, DecodesPairsAndSingleBytes) {
     }
     // The bytes Windows-1252 leaves undefined keep their values.
     EXPECT_EQ(decodeCodePage936("\x81").at(0).unicode(), 0x81);
+}
+
+// The table is decoded through one decoder reused for every pair; each pair must come out as a
+// decoder of its own decodes it.
+TEST(CodePage936Test, EveryPairDecodesAsOnItsOwn) {
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+        for (int trail = 0x40; trail <= 0xFE; ++trail) {
+            if (trail == 0x7F) continue;
+            const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+            QStringDecoder decoder("GBK");
+            const QString alone = decoder.decode(QByteArrayView(pair, 2));
+            const char16_t expected = alone.size() == 1 && !decoder.hasError() ? alone.at(0).unicode() : 0xFFFD;
+            ASSERT_EQ(gbkPairChar(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail)), expected)
+                << std::hex << lead << " " << trail;
+        }
+    }
 }
 
 }  // namespace

@@ -152,6 +152,32 @@ TEST_F(QtCanvasMeasureTest, SwitchingFontsKeepsEachFontsMeasures) {
     EXPECT_EQ(other.textExtent("Wolf"), large);
 }
 
+// The canvas keeps the fonts it selected last at hand; cycling through more of them than it keeps,
+// in changing orders, must always measure with the font selected.
+TEST_F(QtCanvasMeasureTest, CyclingThroughManyFontsMeasuresEachAsItsOwn) {
+    constexpr int Fonts = 12;
+    const auto fontAt = [](int i) {
+        return FontDescription{.face = i % 2 ? "Times New Roman" : "Courier New", .sizePoints = 8 + i / 2,
+                               .style = static_cast<FontStyles>(i % 3 == 0 ? fsBold : 0)};
+    };
+    int expected[Fonts];
+    for (int i = 0; i < Fonts; ++i) {
+        QtCanvas fresh;
+        fresh.selectFont(fontAt(i));
+        expected[i] = fresh.textExtent("Wolf AVA");
+    }
+    const int orders[][6] = {{0, 1, 2, 3, 4, 5}, {6, 7, 8, 9, 10, 11}, {0, 11, 0, 1, 0, 7}, {5, 4, 3, 2, 1, 0}};
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& order : orders) {
+            for (int i : order) {
+                SCOPED_TRACE(::testing::Message() << "round " << round << " font " << i);
+                canvas.selectFont(fontAt(i));
+                EXPECT_EQ(canvas.textExtent("Wolf AVA"), expected[i]);
+            }
+        }
+    }
+}
+
 TEST_F(QtCanvasMeasureTest, PrinterResolutionScalesFonts) {
     // 12 points at 192 pixels per inch is the same 32-pixel font as 24 points on screen.
     QtCanvas printer(192);

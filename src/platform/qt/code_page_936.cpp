@@ -1,7 +1,6 @@
 #include "platform/qt/code_page_936.h"
 
 #include <array>
-#include <memory>
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -20,25 +19,30 @@ constexpr std::array<char16_t, 32> windows1252High = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-// Pairs decoded so far; 0 marks one not decoded yet (no GBK pair decodes to U+0000).
+// Every pair decoded once per process, through one decoder: opening a GBK decoder costs far more
+// than decoding a pair, and the finished table is only read, from any thread.
 class GbkPairTable {
 public:
-    char16_t charOf(unsigned char lead, unsigned char trail) {
-        if (!chars_) chars_ = std::make_unique<std::array<char16_t, DoubleByteCount>>();
-        char16_t& c = (*chars_)[doubleByteIndex(lead, trail)];
-        if (c == 0) c = decode(lead, trail);
-        return c;
+    GbkPairTable() {
+        QStringDecoder decoder("GBK");
+        for (int lead = 0x81; lead <= 0xFE; ++lead) {
+            for (int trail = 0x40; trail <= 0xFE; ++trail) {
+                if (trail == 0x7F) continue;
+                const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+                const QString s = decoder.decode(QByteArrayView(pair, 2));
+                const bool decoded = s.size() == 1 && !decoder.hasError();
+                // A pair left undecoded must not spill into the next one.
+                decoder.resetState();
+                chars_[doubleByteIndex(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail))] =
+                    decoded ? s.at(0).unicode() : char16_t{0xFFFD};
+            }
+        }
     }
+
+    char16_t charOf(unsigned char lead, unsigned char trail) const { return chars_[doubleByteIndex(lead, trail)]; }
 
 private:
-    static char16_t decode(unsigned char lead, unsigned char trail) {
-        const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-        QStringDecoder decoder("GBK");
-        const QString s = decoder.decode(QByteArrayView(pair, 2));
-        return s.size() == 1 && !decoder.hasError() ? s.at(0).unicode() : char16_t{0xFFFD};
-    }
-
-    std::unique_ptr<std::array<char16_t, DoubleByteCount>> chars_;
+    std::array<char16_t, DoubleByteCount> chars_{};
 };
 
 }  // namespace
@@ -49,7 +53,7 @@ char16_t windows1252Char(unsigned char byte) {
 }
 
 char16_t gbkPairChar(unsigned char lead, unsigned char trail) {
-    thread_local GbkPairTable table;
+    static const GbkPairTable table;
     return table.charOf(lead, trail);
 }
 

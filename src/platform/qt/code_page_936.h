@@ -22,8 +22,8 @@ constexpr int doubleByteIndex(unsigned char lead, unsigned char trail) {
     return (lead - 0x81) * 190 + trailIndex;
 }
 
-// The UTF-16 code unit of a GBK pair (all of them lie in the basic plane). Decoded once per
-// pair and thread, then read from a table.
+// The UTF-16 code unit of a GBK pair (all of them lie in the basic plane), U+FFFD for a pair GBK
+// leaves undefined. Every pair is decoded once per process, then read from a table.
 char16_t gbkPairChar(unsigned char lead, unsigned char trail);
 
 // The whole string decoded character by character as above.

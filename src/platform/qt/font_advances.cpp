@@ -9,7 +9,8 @@
 
 namespace tarnivel {
 
-FontAdvances::FontAdvances(const QFont& font) : font_(font), undecorated_(font), fontMetrics_(font) {
+FontAdvances::FontAdvances(const QFont& font)
+    : font_(font), undecorated_(font), fontMetrics_(font), shared_(SharedAdvances::forFont(font)) {
     undecorated_.setUnderline(false);
     undecorated_.setStrikeOut(false);
     decorations_ = {fontMetrics_.underlinePos(), fontMetrics_.strikeOutPos(),
@@ -19,19 +20,12 @@ FontAdvances::FontAdvances(const QFont& font) : font_(font), undecorated_(font),
     metrics_.height = metrics_.ascent + metrics_.descent;
     metrics_.externalLeading = std::max(0, fontMetrics_.leading());
     metrics_.overhang = 0;  // Qt draws real bold and italic faces, no synthesized extra width
-    for (int b = 0; b < 256; ++b) {
-        singleByte_[b] =
-            fontMetrics_.horizontalAdvance(QChar(windows1252Char(static_cast<unsigned char>(b))));
-    }
+    singleByte_ = shared_->singleBytes(fontMetrics_);
 }
 
-int FontAdvances::doubleByteAdvance(unsigned char lead, unsigned char trail) {
-    if (!doubleByte_) {
-        doubleByte_ = std::make_unique<std::array<int, DoubleByteCount>>();
-        doubleByte_->fill(-1);
-    }
-    int& advance = (*doubleByte_)[doubleByteIndex(lead, trail)];
-    if (advance < 0) advance = fontMetrics_.horizontalAdvance(QChar(gbkPairChar(lead, trail)));
+int FontAdvances::measureDoubleByte(std::atomic<int>& slot, unsigned char lead, unsigned char trail) {
+    const int advance = fontMetrics_.horizontalAdvance(QChar(gbkPairChar(lead, trail)));
+    slot.store(advance, std::memory_order_relaxed);
     return advance;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <string_view>
 
@@ -10,12 +11,14 @@
 
 #include "platform/font.h"
 #include "platform/qt/code_page_936.h"
+#include "platform/qt/shared_advances.h"
 
 namespace tarnivel {
 
 // One font at one resolution with the integer advance of every character it has been asked
 // about, so that measuring is a walk over a table. The 256 single-byte characters are measured
-// when the font is first used; a double-byte character when it is first met.
+// when the font is first used; a double-byte character when it is first met. The tables are
+// those of the font's glyph set, shared with its decorated variants and with other threads.
 class FontAdvances {
 public:
     explicit FontAdvances(const QFont& font);
@@ -37,7 +40,12 @@ public:
     const Decorations& decorations() const { return decorations_; }
 
     int singleByteAdvance(unsigned char byte) const { return singleByte_[byte]; }
-    int doubleByteAdvance(unsigned char lead, unsigned char trail);
+    int doubleByteAdvance(unsigned char lead, unsigned char trail) {
+        std::atomic<int>* table = doubleByte_ ? doubleByte_ : (doubleByte_ = shared_->doubleByteSlots());
+        std::atomic<int>& slot = table[doubleByteIndex(lead, trail)];
+        const int advance = slot.load(std::memory_order_relaxed);
+        return advance != SharedAdvances::NotMeasured ? advance : measureDoubleByte(slot, lead, trail);
+    }
 
     // Sum of the advances of the bytes' characters (code page 936).
     int textExtent(std::string_view bytes);
@@ -46,6 +54,7 @@ public:
 
 private:
     int advanceAt(std::string_view bytes, std::size_t i, std::size_t& length);
+    int measureDoubleByte(std::atomic<int>& slot, unsigned char lead, unsigned char trail);
 
     QFont font_;
     QFont undecorated_;
@@ -56,9 +65,9 @@ private:
     QRawFont chineseFallback_;
     bool chineseFallbackLoaded_ = false;
     TextMetrics metrics_;
-    std::array<int, 256> singleByte_{};
-    // -1 marks a pair not measured yet; allocated when the first pair is met.
-    std::unique_ptr<std::array<int, DoubleByteCount>> doubleByte_;
+    std::shared_ptr<SharedAdvances> shared_;
+    std::array<int, 256> singleByte_{};  // a copy of the shared ones, at hand
+    std::atomic<int>* doubleByte_ = nullptr;  // the shared slots, once the first pair is met
 };
 
 }  // namespace tarnivel

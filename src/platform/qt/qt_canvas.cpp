@@ -50,7 +50,7 @@ QPoint lastPixelBefore(Point from, Point to) {
 
 QtCanvas::QtCanvas(int pixelsPerInch)
     : pixelsPerInch_(pixelsPerInch), cache_(FontCache::forResolution(pixelsPerInch)) {
-    font_ = cache_.fontFor(selected_);
+    font_ = recentFontFor(selected_);
 }
 
 QtCanvas::QtCanvas(QPainter& painter, int pixelsPerInch, bool printer)
@@ -58,7 +58,7 @@ QtCanvas::QtCanvas(QPainter& painter, int pixelsPerInch, bool printer)
       pixelsPerInch_(pixelsPerInch),
       printer_(printer),
       cache_(FontCache::forResolution(pixelsPerInch)) {
-    font_ = cache_.fontFor(selected_);
+    font_ = recentFontFor(selected_);
     // Shapes are drawn as window lines are: whole pixels, no smoothing.
     painter_->setRenderHint(QPainter::Antialiasing, false);
 }
@@ -72,7 +72,23 @@ void QtCanvas::selectFont(const FontDescription& font) {
     const bool sameGlyphs = font.face == selected_.face && font.sizePoints == selected_.sizePoints &&
                             font.style == selected_.style;
     selected_ = font;
-    if (!sameGlyphs) font_ = cache_.fontFor(font);
+    if (!sameGlyphs) font_ = recentFontFor(font);
+}
+
+FontAdvances* QtCanvas::recentFontFor(const FontDescription& font) {
+    for (RecentFont& recent : recent_) {
+        if (recent.sizePoints == font.sizePoints && recent.style == font.style && recent.advances &&
+            recent.face == font.face)
+            return recent.advances.get();
+    }
+    // The slot replaced may hold the font selected until now, which is being replaced as well.
+    RecentFont& slot = recent_[nextRecent_];
+    nextRecent_ = (nextRecent_ + 1) % RecentFontCount;
+    slot.face = font.face;
+    slot.sizePoints = font.sizePoints;
+    slot.style = font.style;
+    slot.advances = cache_.fontFor(font);
+    return slot.advances.get();
 }
 
 void QtCanvas::drawText(int x, int baselineY, std::string_view bytes, bool opaque, TColor backColour) {

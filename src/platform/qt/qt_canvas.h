@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include <QFont>
@@ -58,13 +61,26 @@ public:
 
 private:
     void drawGlyphs(const QRawFont& face, const QList<quint32>& glyphs, const QList<QPointF>& positions);
+    FontAdvances* recentFontFor(const FontDescription& font);
+
+    // The fonts selected last: a page switches among a few fonts all the time, and finding
+    // one here costs less than the cache's lookup. They keep the selected font alive.
+    struct RecentFont {
+        std::string face;
+        int sizePoints = 0;
+        FontStyles style = 0;
+        std::shared_ptr<FontAdvances> advances;
+    };
+    static constexpr std::size_t RecentFontCount = 8;
 
     QPainter* painter_ = nullptr;  // not owned
     int pixelsPerInch_;
     bool printer_ = false;
     FontCache& cache_;
     FontDescription selected_;
-    std::shared_ptr<FontAdvances> font_;
+    std::array<RecentFont, RecentFontCount> recent_;
+    std::size_t nextRecent_ = 0;  // the slot the next new font replaces
+    FontAdvances* font_ = nullptr;  // the selected font, held in recent_
     int clipDepth_ = 0;
     // Buffers reused by drawText.
     QString chars_;
