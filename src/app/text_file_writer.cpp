@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -18,11 +19,20 @@ constexpr std::size_t BufferSize = 1 << 16;
 
 std::string Failure(const std::string& fileName, int error) { return fileName + ": " + std::strerror(error); }
 
+// Copies `bytes` to `out` without the object markers; returns the number of bytes stored.
+std::size_t CopyWithoutMarkers(std::string_view bytes, char* out) {
+    // Every byte is stored and a marker is then overwritten by the next: no branch per byte.
+    std::size_t stored = 0;
+    for (const char c : bytes) {
+        out[stored] = c;
+        stored += isObjectMarker(c) ? 0 : 1;
+    }
+    return stored;
+}
+
 }  // namespace
 
-TextFileWriter::TextFileWriter(int fd) : fd_(fd) {
-    if (fd_ >= 0) buffer_ = std::make_unique<char[]>(BufferSize);
-}
+TextFileWriter::TextFileWriter(int fd) : fd_(fd), buffer_(std::make_unique_for_overwrite<char[]>(BufferSize)) {}
 
 TextFileWriter::~TextFileWriter() {
     if (fd_ >= 0) ::close(fd_);
@@ -40,7 +50,6 @@ std::size_t TextFileWriter::Write(TSectionList& document, const std::string& fil
     TextFileWriter writer(fd);
     if (document.SelFrom < document.SelTo) CollectDocumentSelection(document, writer);
     const std::size_t lines = writer.Finish();
-    writer.Flush();
     writer.fd_ = -1;
     if (::close(fd) != 0 && writer.error_ == 0) writer.error_ = errno;
     if (writer.error_ != 0) throw EConversionWriteError(Failure(fileName, writer.error_));
@@ -48,32 +57,19 @@ std::size_t TextFileWriter::Write(TSectionList& document, const std::string& fil
 }
 
 void TextFileWriter::PutChars(std::string_view bytes) {
-    // Whole stretches between markers at a time, as the whole-text collector takes them.
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (!isObjectMarker(bytes[i])) continue;
-        Take(bytes.substr(start, i - start));
-        start = i + 1;
+    while (!bytes.empty()) {
+        if (buffered_ == BufferSize) Flush();
+        const std::size_t taken = std::min(bytes.size(), BufferSize - buffered_);
+        buffered_ += CopyWithoutMarkers(bytes.substr(0, taken), buffer_.get() + buffered_);
+        bytes.remove_prefix(taken);
     }
-    Take(bytes.substr(start));
-}
-
-void TextFileWriter::Take(std::string_view bytes) {
-    if (bytes.empty()) return;
-    lines_.Take(bytes);
-    if (fd_ < 0 || error_ != 0) return;
-    if (buffered_ + bytes.size() > BufferSize) Flush();
-    if (bytes.size() >= BufferSize) {
-        WriteAll(bytes);  // straight from the caller's bytes
-        return;
-    }
-    std::memcpy(buffer_.get() + buffered_, bytes.data(), bytes.size());
-    buffered_ += bytes.size();
 }
 
 void TextFileWriter::Flush() {
-    WriteAll(std::string_view(buffer_.get(), buffered_));
+    const std::string_view bytes(buffer_.get(), buffered_);
     buffered_ = 0;
+    lines_.Take(bytes);
+    if (fd_ >= 0) WriteAll(bytes);
 }
 
 void TextFileWriter::WriteAll(std::string_view bytes) {
@@ -88,8 +84,13 @@ void TextFileWriter::WriteAll(std::string_view bytes) {
 }
 
 std::size_t TextFileWriter::Finish() {
-    // Every stored line ends in CR LF, the last one too.
-    if (lines_.NeedsFinalBreak()) Take("\r\n");
+    // Every stored line ends in CR LF, the last one too. Whether the text ends in one is known
+    // once all of it is counted.
+    Flush();
+    if (lines_.NeedsFinalBreak()) {
+        PutChars("\r\n");
+        Flush();
+    }
     return lines_.Count();
 }
 

@@ -30,12 +30,14 @@ public:
 
 private:
     explicit TextFileWriter(int fd);
-    void Take(std::string_view bytes);
+    // Stores the buffered bytes (and counts their lines) and empties the buffer.
     void Flush();
     void WriteAll(std::string_view bytes);
     std::size_t Finish();
 
     int fd_;  // -1 when only counting
+    // The text passes through here on its way to the file; lines are counted a buffer at a
+    // time rather than a stretch at a time.
     std::unique_ptr<char[]> buffer_;
     std::size_t buffered_ = 0;
     int error_ = 0;  // the first write failure

@@ -117,6 +117,28 @@ TEST_F(JobTest, StoredTextIsTheWholeTextCollectorsWithoutItsMarkers) {
     EXPECT_EQ(output("rich.TXT"), expected);
 }
 
+// The text reaches the file through a buffer; markers, line breaks and the count of lines must
+// come out right wherever the buffer's edge falls, even between the CR and the LF of a break.
+TEST_F(JobTest, LongTextsWithMarkersAreStoredWholeWhereverTheBufferEnds) {
+    for (int firstLine = 1; firstLine <= 3; ++firstLine) {
+        // Lines of "x\r\n" after a first line of 1 to 3 bytes: one of the three puts a CR on the
+        // buffer's last byte. Pictures add markers that never reach the file.
+        std::string page = "<pre>" + std::string(static_cast<std::size_t>(firstLine), 'a') + "\n";
+        for (int i = 0; i < 30000; ++i) page += i % 1000 == 0 ? "x<img src=none.gif>\n" : "x\n";
+        page += "z<img src=none.gif>";
+        SCOPED_TRACE(firstLine);
+        events.clear();
+        ASSERT_TRUE(job.ConvertFile(write("long.htm", page)).Converted);
+        std::string expected = SelectedText(job.Viewer().Document());
+        if (!expected.ends_with("\r\n")) expected += "\r\n";
+        const std::string stored = output("long.TXT");
+        EXPECT_EQ(stored.size(), expected.size());
+        EXPECT_TRUE(stored == expected);
+        EXPECT_EQ(stored.find('\x04'), std::string::npos);
+        EXPECT_EQ(events, (std::vector<std::string>{"lines 30002"}));
+    }
+}
+
 TEST_F(JobTest, ConvertNowTakesAnyNameAndDoesNothingWithoutOne) {
     const struct {
         const char* name;

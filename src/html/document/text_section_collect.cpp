@@ -8,9 +8,12 @@
 namespace tarnivel {
 
 namespace {
-// Three spaces of plain text stand for every full nesting step of a line's left indent.
-constexpr std::string_view IndentUnit = "   ";
+// Three spaces of plain text stand for every full nesting step of a line's left indent. Up to
+// eight steps are handed over at once.
 constexpr int IndentStep = 35;
+constexpr int IndentUnitBytes = 3;
+constexpr std::string_view IndentSpaces = "                        ";
+constexpr int StepsAtOnce = static_cast<int>(IndentSpaces.size()) / IndentUnitBytes;
 }  // namespace
 
 // Each laid-out line becomes one line of text: its indentation when the selection covers its
@@ -28,8 +31,10 @@ void TSection::CollectSelection() {
         if (d + line.LineLen < begin) continue;
         const int from = std::max(begin - d, 0);
         const int to = std::min(end - d, line.LineLen);
-        if (from == 0)
-            for (int i = line.LineIndent / IndentStep; i > 0; --i) collector.PutChars(IndentUnit);
+        if (from == 0) {
+            for (int steps = line.LineIndent / IndentStep; steps > 0; steps -= StepsAtOnce)
+                collector.PutChars(IndentSpaces.substr(0, std::min(steps, StepsAtOnce) * IndentUnitBytes));
+        }
         // Lines always lie inside the text; the clamp only guards against records left over from
         // an older layout.
         const int first = std::min(d + from, stored);
