@@ -19,15 +19,21 @@ constexpr std::size_t BufferSize = 1 << 16;
 
 std::string Failure(const std::string& fileName, int error) { return fileName + ": " + std::strerror(error); }
 
+// Whether any object marker is among the bytes: a pass without an early exit, which the
+// compiler turns into a wide compare.
+bool HasObjectMarker(std::string_view bytes) {
+    unsigned char marked = 0;
+    const char* p = bytes.data();
+    for (std::size_t i = 0; i < bytes.size(); ++i) marked |= (p[i] == ControlMarker) | (p[i] == ImageMarker);
+    return marked != 0;
+}
+
 // Copies `bytes` to `out` without the object markers; returns the number of bytes stored.
 std::size_t CopyWithoutMarkers(std::string_view bytes, char* out) {
-    // Every byte is stored and a marker is then overwritten by the next: no branch per byte.
-    std::size_t stored = 0;
-    for (const char c : bytes) {
-        out[stored] = c;
-        stored += isObjectMarker(c) ? 0 : 1;
-    }
-    return stored;
+    std::memcpy(out, bytes.data(), bytes.size());
+    // Markers are rare: only a stretch that holds one is compacted.
+    if (!HasObjectMarker(bytes)) return bytes.size();
+    return static_cast<std::size_t>(std::remove_if(out, out + bytes.size(), isObjectMarker) - out);
 }
 
 }  // namespace
