@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -87,20 +88,67 @@ public:
     }
 
     void Finish() { progress_.Clear(); }
-    std::mutex& LargePageTurn() { return largePageTurn_; }
     std::size_t ConvertedCount() const { return converted_; }
     std::size_t FailedCount() const { return failed_; }
+
+    // Large pages are converted one at a time. One met while another is converted waits here,
+    // so that its worker goes on with small pages instead of idling.
+    std::mutex& LargePageTurn() { return largePageTurn_; }
+    void AddWaitingLargePage(const std::string& input) {
+        std::lock_guard lock(mutex_);
+        waitingLargePages_.push_back(&input);
+    }
+    const std::string* TakeWaitingLargePage() {
+        std::lock_guard lock(mutex_);
+        if (waitingLargePages_.empty()) return nullptr;
+        const std::string* input = waitingLargePages_.front();
+        waitingLargePages_.pop_front();
+        return input;
+    }
 
 private:
     const std::vector<std::string>& inputs_;
     std::ostream& errors_;
     std::mutex mutex_;
     std::mutex largePageTurn_;
+    std::deque<const std::string*> waitingLargePages_;
     ProgressLine progress_;
     std::atomic<std::size_t> next_{0};
     std::size_t converted_ = 0;
     std::size_t failed_ = 0;
 };
+
+void Convert(Batch& batch, ConversionJob& job, const std::string& input) {
+    try {
+        const FileConversion result = job.ConvertFile(input);
+        if (result.Converted)
+            batch.Converted(input);
+        else
+            batch.Failed(input, result.Reason);
+    } catch (const EConversionWriteError& e) {
+        batch.Failed(input, e.what());
+    } catch (const std::exception& e) {
+        batch.Failed(input, e.what());
+    }
+}
+
+// Converts the large pages waiting, holding the turn for them. Without `wait` it does nothing
+// while another worker holds the turn: that worker takes what waits once its page is done, and a
+// page added after it looked is taken by the worker that added it, at its end.
+void ConvertWaitingLargePages(Batch& batch, ConversionJob& job, bool wait) {
+    std::unique_lock turn(batch.LargePageTurn(), std::defer_lock);
+    if (wait)
+        turn.lock();
+    else if (!turn.try_lock())
+        return;
+    while (const std::string* input = batch.TakeWaitingLargePage()) {
+        Convert(batch, job, *input);
+        // Every thread allocates from an arena of its own: what a large page freed goes back
+        // to the system before the next large page, maybe on another thread, takes its own.
+        job.Viewer().ClearDocument();
+        ::malloc_trim(0);
+    }
+}
 
 // One worker: a canvas and a conversion job of its own, taking files until none are left.
 void ConvertTaken(Batch& batch, const std::string& target, int width) {
@@ -114,26 +162,15 @@ void ConvertTaken(Batch& batch, const std::string& target, int width) {
             batch.Failed(*input, reason);
             continue;
         }
-        std::unique_lock largePage(batch.LargePageTurn(), std::defer_lock);
-        if (size >= LargePageBytes) largePage.lock();
-        try {
-            const FileConversion result = job.ConvertFile(*input);
-            if (result.Converted)
-                batch.Converted(*input);
-            else
-                batch.Failed(*input, result.Reason);
-        } catch (const EConversionWriteError& e) {
-            batch.Failed(*input, e.what());
-        } catch (const std::exception& e) {
-            batch.Failed(*input, e.what());
+        if (size < LargePageBytes) {
+            Convert(batch, job, *input);
+            continue;
         }
-        if (largePage.owns_lock()) {
-            // Every thread allocates from an arena of its own: what a large page freed goes back
-            // to the system before the next large page, maybe on another thread, takes its own.
-            job.Viewer().ClearDocument();
-            ::malloc_trim(0);
-        }
+        batch.AddWaitingLargePage(*input);
+        ConvertWaitingLargePages(batch, job, false);
     }
+    // A large page may have been left waiting by this worker while another held the turn.
+    ConvertWaitingLargePages(batch, job, true);
 }
 
 std::string TargetPrefix(const std::string& directory) {

@@ -124,11 +124,18 @@ TEST_F(BatchCli, SideBySideConversionsWriteWhatOneAtATimeWrites) {
         page += "<ul><li>one<li>two</ul><table><tr><td>cell<td>" + chinese + "</table><pre>a  b\n c</pre>";
         Page("corpus/d" + std::to_string(i % 4) + "/p" + std::to_string(i) + ".htm", page);
     }
+    // Pages of a mebibyte and more are converted one at a time: workers meeting them together
+    // leave them waiting and go on, and each is still converted once.
+    for (int i = 0; i < 3; ++i) {
+        Page("corpus/big" + std::to_string(i) + ".htm",
+             "<p>big " + std::to_string(i) + "<!--" + std::string(1 << 20, 'x') + "--><p>" + chinese);
+    }
     const std::string corpus = (dir_ / "corpus").string();
     ASSERT_EQ(Run({"-q", "-j", "1", "-o", Out("one"), corpus}), 0) << errors_.str();
     ASSERT_EQ(Run({"-q", "-j", "4", "-o", Out("four"), corpus}), 0) << errors_.str();
     const auto one = Tree(dir_ / "one");
-    EXPECT_EQ(one.size(), 24u);
+    EXPECT_EQ(one.size(), 27u);
+    EXPECT_EQ(one.at("big2.TXT"), "big \r\n2\r\n\r\n" + chinese + "\r\n");
     EXPECT_EQ(Tree(dir_ / "four"), one);
 }
 
