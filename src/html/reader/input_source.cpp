@@ -51,18 +51,18 @@ TFileSource::TFileSource(const std::string& fileName) {
     file_.reset(std::fopen(fileName.c_str(), "rb"));
     if (!file_) throw EInOutError(std::strerror(errno ? errno : ENOENT));
     std::setvbuf(file_.get(), nullptr, _IONBF, 0);
-    buffer_ = std::make_unique<std::array<unsigned char, BufferSize>>();
+    buffer_ = std::make_unique_for_overwrite<unsigned char[]>(BufferSize);
 }
 
 unsigned char TFileSource::Refill() {
     errno = 0;
-    std::size_t count = std::fread(buffer_->data(), 1, BufferSize, file_.get());
+    std::size_t count = std::fread(buffer_.get(), 1, BufferSize, file_.get());
     if (count == 0) {
         if (std::ferror(file_.get())) throw EInOutError(std::strerror(errno ? errno : EIO));
         return EndOfInputByte;
     }
-    SetWindow(buffer_->data() + 1, buffer_->data() + count);
-    return (*buffer_)[0];
+    SetWindow(buffer_.get() + 1, buffer_.get() + count);
+    return buffer_[0];
 }
 
 }  // namespace tarnivel

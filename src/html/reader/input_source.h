@@ -111,7 +111,7 @@ private:
     unsigned char Refill() override;
 
     std::unique_ptr<std::FILE, CloseFile> file_;
-    std::unique_ptr<std::array<unsigned char, BufferSize>> buffer_;
+    std::unique_ptr<unsigned char[]> buffer_;  // BufferSize bytes, filled before they are read
 };
 
 }  // namespace tarnivel

@@ -35,12 +35,20 @@ public:
         const auto b = static_cast<unsigned char>(name.front());
         for (std::size_t i = groupStart_[b]; i < groupStart_[b + 1]; ++i) {
             const Entry& entry = table_[order_[i]];
-            if (entry.name == name) return &entry;
+            if (SameAfterFirst(entry.name, name)) return &entry;
         }
         return nullptr;
     }
 
 private:
+    // Names are a few bytes long: a plain loop beats a call to the library's comparison.
+    static bool SameAfterFirst(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 1; i < a.size(); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+
     const std::array<Entry, N>& table_;
     std::array<std::uint8_t, 257> groupStart_{};  // group of first byte b: [groupStart_[b], groupStart_[b + 1])
     std::array<std::uint8_t, N> order_{};         // table positions, group by group

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "html/reader/plain_text_run.h"
 #include "html/reader/reader_errors.h"
 #include "html/reader/value_text.h"
 
@@ -30,12 +31,7 @@ void TScanner::ReadFoldedChar() {
         c = source_->ReadRawByte();
     }
     if (c == LF || c == CR) {
-        unsigned char partner = c == LF ? CR : LF;
-        unsigned char following = source_->ReadRawByte();
-        if (following != partner) {
-            pushedBack_ = following;
-            hasPushedBack_ = true;
-        }
+        TakeRawByteIf(c == LF ? CR : LF);
         c = CR;
     } else if (c == TAB) {
         c = ' ';
@@ -46,17 +42,28 @@ void TScanner::ReadFoldedChar() {
     if (c == EndOfInputByte && CommentOpen) openCommentAtEnd_ = true;
 }
 
+bool TScanner::TakeRawByteIf(unsigned char wanted) {
+    // A look into the window spares holding the byte back, which would keep the next reads off
+    // the fast path.
+    const unsigned char* const next = source_->WindowNext();
+    if (next != source_->WindowEnd()) {
+        if (*next != wanted) return false;
+        source_->SkipTo(next + 1);
+        return true;
+    }
+    const unsigned char following = source_->ReadRawByte();
+    if (following == wanted) return true;
+    pushedBack_ = following;
+    hasPushedBack_ = true;
+    return false;
+}
+
 void TScanner::NextCharSlowly() {
     for (;;) {
         CommentOpen = false;
         ReadFoldedChar();
         if (CurUpChar != '<' || ScriptMode) return;
-        unsigned char peek = source_->ReadRawByte();
-        if (peek != '!') {
-            pushedBack_ = peek;
-            hasPushedBack_ = true;
-            return;
-        }
+        if (!TakeRawByteIf('!')) return;
         CommentOpen = true;
         ReadFoldedChar();
         if (CurChar == '-') {
@@ -129,19 +136,10 @@ void TScanner::CopyOrdinaryBytes() {
     if (hasPushedBack_) return;
     const unsigned char* const begin = source_->WindowNext();
     const unsigned char* const end = source_->WindowEnd();
-    const unsigned char* const stop = begin + std::min<std::size_t>(TextRunLimit - TokenText.Size(), end - begin);
-    const unsigned char* next = begin;
-    while (next != stop) {
-        const unsigned char c = *next;
-        // A space followed by a word would be kept, with no blanks after it to skip.
-        if (ByteClasses[c] & OrdinaryText || (c == ' ' && (PreMode || (next + 1 != end && ByteClasses[next[1]] & OrdinaryText)))) {
-            ++next;
-        } else {
-            break;
-        }
-    }
-    TokenText.Append(std::string_view(reinterpret_cast<const char*>(begin), static_cast<std::size_t>(next - begin)));
-    source_->SkipTo(next);
+    const unsigned char* const limit = begin + std::min<std::size_t>(TextRunLimit - TokenText.Size(), end - begin);
+    const std::size_t taken = PlainTextRun(begin, limit, end, PreMode);
+    TokenText.Append(std::string_view(reinterpret_cast<const char*>(begin), taken));
+    source_->SkipTo(begin + taken);
 }
 
 void TScanner::TakePreformattedRun(std::string& out) {

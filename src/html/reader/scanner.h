@@ -74,6 +74,9 @@ private:
         CurUpChar = UpperCaseBytes[c];
     }
     void NextCharSlowly();
+    // Consumes the next raw byte when it is `wanted` (never the end byte); any other byte is left
+    // to be read next. Only while no byte is held back.
+    bool TakeRawByteIf(unsigned char wanted);
     // After the current character of a text run: the text bytes that follow it in the source's
     // window, as far as the run would take them one by one.
     void CopyOrdinaryBytes();
