@@ -27,9 +27,11 @@ void TCell::Add(std::unique_ptr<TSectionBase> section) {
         if (text->IsPreformatted() && text->PosCount == 0) text->AppendText(" ");
     }
     added.OwnerDocument = OwnerDocument;
-    // A section made before it had a document shares the document's fonts from now on.
-    if (auto* text = dynamic_cast<TSection*>(&added); text && OwnerDocument)
-        text->FontRuns.InternInto(OwnerDocument->Fonts);
+    if (auto* text = dynamic_cast<TSection*>(&added)) {
+        // A section made before it had a document shares the document's fonts from now on.
+        if (OwnerDocument) text->InternFonts(OwnerDocument->Fonts);
+        text->ReleaseSpare();
+    }
     added.RecalcSpacing();
 }
 

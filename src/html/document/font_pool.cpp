@@ -31,7 +31,7 @@ std::shared_ptr<SharedFont> FontPool::Intern(const TMyFont& font) {
     if (last_ && last_->Font == font) return last_;
     auto [it, added] = fonts_.try_emplace(font);
     if (added) {
-        it->second = std::make_shared<SharedFont>(font);
+        it->second = std::make_shared<SharedFont>(font, this);
         last_ = it->second;
         // Changing the default fonts again and again leaves fonts behind that no run holds.
         if (fonts_.size() >= dropAt_) DropUnused();

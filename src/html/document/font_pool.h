@@ -9,12 +9,15 @@
 
 namespace tarnivel {
 
+class FontPool;
+
 // A font as the runs of a document share it, with its metrics on the canvas it was last
 // measured on: every run of one font measures alike, so it is measured once.
 struct SharedFont {
-    explicit SharedFont(const TMyFont& font) : Font(font) {}
+    explicit SharedFont(const TMyFont& font, const FontPool* pool = nullptr) : Font(font), Pool(pool) {}
 
     const TMyFont Font;
+    const FontPool* const Pool;  // the pool that holds it; none for a font of its own
 
     // Measured values; valid while MeasuredOn is the canvas in question.
     int RunHeight = 0;   // text height plus external leading

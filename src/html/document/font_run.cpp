@@ -39,7 +39,8 @@ void TFontList::ApplyDefaultFonts(const TSectionList& document) {
 }
 
 void TFontList::InternInto(FontPool& pool) {
-    for (TFontObj& run : Runs) run.SetFont(pool.Intern(run.RunFont()));
+    for (TFontObj& run : Runs)
+        if (run.Shared()->Pool != &pool) run.SetFont(pool.Intern(run.RunFont()));
 }
 
 void TFontList::Measure(Canvas& canvas) {

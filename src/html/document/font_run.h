@@ -85,6 +85,8 @@ public:
                 ++n_;
             return &runs_[static_cast<size_t>(n_)];
         }
+        // Number of the run last found; -1 when there are no runs.
+        int Number() const { return n_; }
         // Where the run last found ends: the next run's start, or `length` when none follows.
         int End(int length) const {
             return static_cast<size_t>(n_) + 1 < runs_.size() ? runs_[static_cast<size_t>(n_) + 1].RunStart : length;

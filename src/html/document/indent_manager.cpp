@@ -11,11 +11,7 @@ namespace tarnivel {
 void IndentManager::Clear() {
     LeftList.clear();
     RightList.clear();
-    left_ = {};
-    right_ = {};
-    liveFrom_ = INT_MIN;
-    openLevels_.clear();
-    leftStairs_.clear();
+    state_.reset();
 }
 
 void IndentManager::Reset(int left, int right) {
@@ -24,69 +20,79 @@ void IndentManager::Reset(int left, int right) {
     CurrentLevel = 0;
 }
 
-void IndentManager::Closed(bool left, const IndentRec& r) const {
-    Side& side = left ? left_ : right_;
+void IndentManager::Closed(QueryState& q, bool left, const IndentRec& r) {
+    Side& side = left ? q.left : q.right;
     side.closedBottom = side.anyClosed ? std::max(side.closedBottom, r.BottomY) : r.BottomY;
     side.anyClosed = true;
     if (!left) return;
     // Skip when an entry at least as far in reaches at least as low.
-    auto at = leftStairs_.lower_bound(r.XOffset);
-    if (at != leftStairs_.end() && at->second >= r.BottomY) return;
+    auto at = q.leftStairs.lower_bound(r.XOffset);
+    if (at != q.leftStairs.end() && at->second >= r.BottomY) return;
     // Drop the entries this one beats.
-    while (at != leftStairs_.begin()) {
+    while (at != q.leftStairs.begin()) {
         auto before = std::prev(at);
         if (before->second > r.BottomY) break;
-        leftStairs_.erase(before);
+        q.leftStairs.erase(before);
     }
-    leftStairs_[r.XOffset] = r.BottomY;
+    q.leftStairs[r.XOffset] = r.BottomY;
 }
 
-void IndentManager::TakeIn(bool left, size_t index) const {
+void IndentManager::TakeIn(QueryState& q, bool left, size_t index) const {
     const IndentRec& r = left ? LeftList[index] : RightList[index];
-    Side& side = left ? left_ : right_;
+    Side& side = left ? q.left : q.right;
+    side.answered = false;
     if (r.LevelID != 0 && left) {
-        openLevels_.push_back(index);
+        q.openLevels.push_back(index);
         return;
     }
-    if (r.BottomY > liveFrom_) side.live.push_back(index);
-    if (r.LevelID == 0) Closed(left, r);
+    if (r.BottomY > q.liveFrom) side.live.push_back(index);
+    if (r.LevelID == 0) Closed(q, left, r);
 }
 
-void IndentManager::Sync() const {
-    // Lists emptied or cut from outside: start again.
-    if (LeftList.size() < left_.known || RightList.size() < right_.known) {
-        left_ = {};
-        right_ = {};
-        liveFrom_ = INT_MIN;
-        openLevels_.clear();
-        leftStairs_.clear();
+IndentManager::QueryState* IndentManager::SyncChanged() const {
+    if (LeftList.empty() && RightList.empty()) {
+        state_.reset();
+        return nullptr;
     }
-    for (; left_.known < LeftList.size(); ++left_.known) TakeIn(true, left_.known);
-    for (; right_.known < RightList.size(); ++right_.known) TakeIn(false, right_.known);
+    // Lists cut from outside: start again.
+    if (state_ && (LeftList.size() < state_->left.known || RightList.size() < state_->right.known)) state_.reset();
+    if (!state_) state_ = std::make_unique<QueryState>();
+    QueryState& q = *state_;
+    for (; q.left.known < LeftList.size(); ++q.left.known) TakeIn(q, true, q.left.known);
+    for (; q.right.known < RightList.size(); ++q.right.known) TakeIn(q, false, q.right.known);
+    return &q;
 }
 
-int IndentManager::Limit(const std::vector<IndentRec>& list, Side& side, int y, bool left) const {
-    Sync();
+int IndentManager::FindLimit(QueryState& q, const std::vector<IndentRec>& list, bool left, int y) const {
+    Side& side = left ? q.left : q.right;
     bool any = false;
     int best = 0;
+    int until = y == INT_MAX ? y : y + 1;  // below y the answer holds up to here
     auto consider = [&](const IndentRec& r) {
         if (r.TopY <= y && y < r.BottomY && (!any || (left ? r.XOffset > best : r.XOffset < best))) {
             best = r.XOffset;
             any = true;
         }
     };
-    if (y >= liveFrom_) {
-        if (y > liveFrom_) {
-            liveFrom_ = y;
-            for (Side* s : {&left_, &right_}) {
-                const auto& l = (s == &left_) ? LeftList : RightList;
-                std::erase_if(s->live, [&](size_t i) { return l[i].BottomY <= y; });
-            }
+    // The first Y after y at which r starts or stops covering.
+    auto nextEdge = [y](const IndentRec& r) { return r.TopY > y ? r.TopY : (r.BottomY > y ? r.BottomY : INT_MAX); };
+    if (y >= q.liveFrom) {
+        if (y > q.liveFrom) {
+            q.liveFrom = y;
+            std::erase_if(q.left.live, [&](size_t i) { return LeftList[i].BottomY <= y; });
+            std::erase_if(q.right.live, [&](size_t i) { return RightList[i].BottomY <= y; });
         }
-        for (size_t i : side.live) consider(list[i]);
+        until = INT_MAX;
+        for (size_t i : side.live) {
+            consider(list[i]);
+            until = std::min(until, nextEdge(list[i]));
+        }
         if (left) {
-            for (auto it = openLevels_.rbegin(); it != openLevels_.rend(); ++it) {
+            // Among the levels the deepest that covers y decides, until it ends; the deeper ones
+            // decide once they start.
+            for (auto it = q.openLevels.rbegin(); it != q.openLevels.rend(); ++it) {
                 const IndentRec& r = list[*it];
+                until = std::min(until, nextEdge(r));
                 if (r.TopY <= y && y < r.BottomY) {
                     consider(r);
                     break;
@@ -96,29 +102,30 @@ int IndentManager::Limit(const std::vector<IndentRec>& list, Side& side, int y, 
     } else {
         for (const IndentRec& r : list) consider(r);
     }
+    side.answered = true;
+    side.answeredFrom = y;
+    side.answeredTo = until;
+    side.answer = best;
     return best;
 }
 
-int IndentManager::LeftLimitAt(int y) const { return LeftX + Limit(LeftList, left_, y, true); }
-
-int IndentManager::RightLimitAt(int y) const { return RightX + Limit(RightList, right_, y, false); }
-
 void IndentManager::SetLevel(int y, int level) {
-    Sync();
     if (level > CurrentLevel) {
-        for (int d = CurrentLevel + 1; d <= level; ++d) {
+        for (int d = CurrentLevel + 1; d <= level; ++d)
             LeftList.push_back({LeftLimitAt(y) - LeftX + LevelIndent, y, OpenLevelBottom, d});
-            Sync();
-        }
     } else if (level < CurrentLevel && CurrentLevel > 0) {
-        while (!openLevels_.empty() && LeftList[openLevels_.back()].LevelID > level) {
-            const size_t index = openLevels_.back();
-            openLevels_.pop_back();
-            IndentRec& r = LeftList[index];
-            r.LevelID = 0;
-            r.BottomY = y - 1;
-            if (r.BottomY > liveFrom_) left_.live.push_back(index);
-            Closed(true, r);
+        if (QueryState* state = Sync()) {
+            QueryState& q = *state;
+            while (!q.openLevels.empty() && LeftList[q.openLevels.back()].LevelID > level) {
+                const size_t index = q.openLevels.back();
+                q.openLevels.pop_back();
+                IndentRec& r = LeftList[index];
+                q.left.answered = false;
+                r.LevelID = 0;
+                r.BottomY = y - 1;
+                if (r.BottomY > q.liveFrom) q.left.live.push_back(index);
+                Closed(q, true, r);
+            }
         }
     }
     CurrentLevel = level;
@@ -149,22 +156,25 @@ void IndentManager::PushIndent(int y, int width, int side, int height) {
 }
 
 int IndentManager::FloatsBottom() const {
-    Sync();
-    if (left_.anyClosed && right_.anyClosed) return std::max(left_.closedBottom, right_.closedBottom);
-    if (left_.anyClosed) return left_.closedBottom;
-    if (right_.anyClosed) return right_.closedBottom;
+    const QueryState* q = Sync();
+    if (!q) return 0;
+    if (q->left.anyClosed && q->right.anyClosed) return std::max(q->left.closedBottom, q->right.closedBottom);
+    if (q->left.anyClosed) return q->left.closedBottom;
+    if (q->right.anyClosed) return q->right.closedBottom;
     return 0;
 }
 
 std::pair<int, int> IndentManager::ClearBelow() const {
-    Sync();
-    return {left_.anyClosed ? left_.closedBottom + 1 : 0, right_.anyClosed ? right_.closedBottom + 1 : 0};
+    const QueryState* q = Sync();
+    if (!q) return {0, 0};
+    return {q->left.anyClosed ? q->left.closedBottom + 1 : 0, q->right.anyClosed ? q->right.closedBottom + 1 : 0};
 }
 
 int IndentManager::LevelFloatBottom() const {
-    Sync();
+    const QueryState* q = Sync();
+    if (!q) return 1;
     int levelOffset = 0;
-    for (auto it = openLevels_.rbegin(); it != openLevels_.rend(); ++it)
+    for (auto it = q->openLevels.rbegin(); it != q->openLevels.rend(); ++it)
         if (CurrentLevel > 0 && LeftList[*it].LevelID == CurrentLevel) {
             levelOffset = LeftList[*it].XOffset;
             break;
@@ -175,9 +185,9 @@ int IndentManager::LevelFloatBottom() const {
         bottom = any ? std::max(bottom, b) : b;
         any = true;
     };
-    for (auto it = openLevels_.rbegin(); it != openLevels_.rend() && LeftList[*it].XOffset > levelOffset; ++it)
+    for (auto it = q->openLevels.rbegin(); it != q->openLevels.rend() && LeftList[*it].XOffset > levelOffset; ++it)
         take(LeftList[*it].BottomY);
-    if (auto it = leftStairs_.upper_bound(levelOffset); it != leftStairs_.end()) take(it->second);
+    if (auto it = q->leftStairs.upper_bound(levelOffset); it != q->leftStairs.end()) take(it->second);
     return any ? bottom + 1 : 1;
 }
 

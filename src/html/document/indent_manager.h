@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -38,8 +39,8 @@ public:
     void Clear();
     void Reset(int left, int right);
 
-    int LeftLimitAt(int y) const;
-    int RightLimitAt(int y) const;
+    int LeftLimitAt(int y) const { return LeftX + Limit(LeftList, true, y); }
+    int RightLimitAt(int y) const { return RightX + Limit(RightList, false, y); }
 
     void SetLevel(int y, int level);
     // Registers a left or right floating image at y and sets its FloatOffset; others are ignored.
@@ -65,21 +66,48 @@ private:
         size_t known = 0;          // records taken in
         bool anyClosed = false;    // a float or closed level exists
         int closedBottom = 0;      // the largest BottomY among them
+        // The last limit found and the Y range over which no record of the side starts or
+        // ends, while no record changed since: layout asks every line, and the answer mostly
+        // stays the same for a long way down.
+        bool answered = false;
+        int answeredFrom = 0;
+        int answeredTo = 0;
+        int answer = 0;
     };
-    void Sync() const;
-    void TakeIn(bool left, size_t index) const;
-    void Closed(bool left, const IndentRec& r) const;
-    int Limit(const std::vector<IndentRec>& list, Side& side, int y, bool left) const;
+    // What the queries keep between calls. It is made at the first query that meets a record,
+    // so that the many flows without any indent (most table cells) carry none of it.
+    struct QueryState {
+        Side left;
+        Side right;
+        int liveFrom = INT_MIN;
+        // Left records of open levels, shallowest first. Each stands further in than the one
+        // before, so the deepest that covers a Y decides among them.
+        std::vector<size_t> openLevels;
+        // Floats and closed levels on the left: XOffset -> BottomY, keeping only the entries no
+        // other entry beats in both (BottomY falls as XOffset grows), for LevelFloatBottom.
+        std::map<int, int> leftStairs;
+    };
+    // Takes in the records added since the last call; none when there are no records at all.
+    QueryState* Sync() const {
+        if (state_ ? state_->left.known == LeftList.size() && state_->right.known == RightList.size()
+                   : LeftList.empty() && RightList.empty())
+            return state_.get();
+        return SyncChanged();
+    }
+    QueryState* SyncChanged() const;
+    void TakeIn(QueryState& q, bool left, size_t index) const;
+    static void Closed(QueryState& q, bool left, const IndentRec& r);
+    // Layout asks this for every line: the answer it gave last is checked here, inline.
+    int Limit(const std::vector<IndentRec>& list, bool left, int y) const {
+        QueryState* q = Sync();
+        if (!q) return 0;
+        const Side& side = left ? q->left : q->right;
+        if (side.answered && side.answeredFrom <= y && y < side.answeredTo) return side.answer;
+        return FindLimit(*q, list, left, y);
+    }
+    int FindLimit(QueryState& q, const std::vector<IndentRec>& list, bool left, int y) const;
 
-    mutable Side left_;
-    mutable Side right_;
-    mutable int liveFrom_ = INT_MIN;
-    // Left records of open levels, shallowest first. Each stands further in than the one before,
-    // so the deepest that covers a Y decides among them.
-    mutable std::vector<size_t> openLevels_;
-    // Floats and closed levels on the left: XOffset -> BottomY, keeping only the entries no
-    // other entry beats in both (BottomY falls as XOffset grows), for LevelFloatBottom.
-    mutable std::map<int, int> leftStairs_;
+    mutable std::unique_ptr<QueryState> state_;
 };
 
 }  // namespace tarnivel

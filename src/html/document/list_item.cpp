@@ -31,7 +31,7 @@ TUListItem::TUListItem(int level, const TUrlTarget* link, const TMyFont& font, F
 }
 
 std::unique_ptr<TSectionBase> TUListItem::CloneInto(TSectionList& target) const {
-    auto copy = std::make_unique<TUListItem>(NestLevel, nullptr, MarkerFont);
+    auto copy = std::make_unique<TUListItem>(NestLevel, nullptr, MarkerFont());
     CopySectionInto(*copy, target);
     copy->Plain = Plain;
     return copy;
@@ -73,7 +73,7 @@ TDListItem::TDListItem(int level, const TUrlTarget* link, const TMyFont& font, F
 }
 
 std::unique_ptr<TSectionBase> TDListItem::CloneInto(TSectionList& target) const {
-    auto copy = std::make_unique<TDListItem>(NestLevel, nullptr, MarkerFont);
+    auto copy = std::make_unique<TDListItem>(NestLevel, nullptr, MarkerFont());
     CopySectionInto(*copy, target);
     copy->Plain = Plain;
     return copy;
@@ -87,7 +87,7 @@ TOListItem::TOListItem(int level, const TUrlTarget* link, const TMyFont& font, c
 }
 
 std::unique_ptr<TSectionBase> TOListItem::CloneInto(TSectionList& target) const {
-    auto copy = std::make_unique<TOListItem>(NestLevel, nullptr, MarkerFont, ListStyle, ItemNumber);
+    auto copy = std::make_unique<TOListItem>(NestLevel, nullptr, MarkerFont(), ListStyle, ItemNumber);
     CopySectionInto(*copy, target);
     copy->Plain = Plain;
     copy->ListStyle = ListStyle;
@@ -111,7 +111,7 @@ std::string TOListItem::MarkerText(int number, char style) {
 void TOListItem::DrawMarker(Canvas& canvas, int x0, int y, const LineShape& line) {
     if (!OwnerDocument) return;
     const std::string text = MarkerText(ItemNumber, ListStyle);
-    canvas.selectFont(MarkerFont);
+    canvas.selectFont(MarkerFont());
     const int width = canvas.textExtent(text);
     canvas.drawText(x0 - width - MarkerGap, y - line.Descent - OwnerDocument->ScrollTop, text, false);
 }

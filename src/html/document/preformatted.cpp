@@ -10,7 +10,7 @@ TPreFormated::TPreFormated(int level, const TUrlTarget* link, const TMyFont& fon
     : TSection(level, AlignTextLeft, link, font, styleFlags) {}
 
 std::unique_ptr<TSectionBase> TPreFormated::CloneInto(TSectionList& target) const {
-    auto copy = std::make_unique<TPreFormated>(NestLevel, nullptr, MarkerFont);
+    auto copy = std::make_unique<TPreFormated>(NestLevel, nullptr, MarkerFont());
     CopySectionInto(*copy, target);
     return copy;
 }

@@ -12,10 +12,20 @@ TSection::TSection(int level, int justify, const TUrlTarget* link, const TMyFont
     styled.style |= styleFlags;
     FontRuns.Runs.emplace_back(0, styled);
     if (link) FontRuns.back().RunLink = *link;
-    MarkerFont = styled;
+    markerFont_ = FontRuns.back().Shared();
 }
 
 TSection::~TSection() = default;
+
+void TSection::InternFonts(FontPool& pool) {
+    FontRuns.InternInto(pool);
+    if (markerFont_->Pool != &pool) markerFont_ = pool.Intern(MarkerFont());
+}
+
+void TSection::ReleaseSpare() {
+    TextBytes.shrink_to_fit();
+    FontRuns.Runs.shrink_to_fit();
+}
 
 void TSection::AppendBytes(std::string_view bytes) {
     TextBytes.append(bytes);
@@ -103,14 +113,14 @@ void TSection::CopySectionInto(TSection& copy, TSectionList& target) const {
     copy.NestLevel = NestLevel;
     copy.IndentPx = IndentPx;
     copy.ItemNumber = ItemNumber;
-    copy.MarkerFont = MarkerFont;
+    copy.markerFont_ = target.Fonts.Intern(MarkerFont());
     copy.ItemKind = ItemKind;
     copy.TextAlign = TextAlign;
     copy.ClearMode = ClearMode;
 }
 
 std::unique_ptr<TSectionBase> TSection::CloneInto(TSectionList& target) const {
-    auto copy = std::make_unique<TSection>(NestLevel, TextAlign, nullptr, MarkerFont);
+    auto copy = std::make_unique<TSection>(NestLevel, TextAlign, nullptr, MarkerFont());
     CopySectionInto(*copy, target);
     return copy;
 }
@@ -118,7 +128,9 @@ std::unique_ptr<TSectionBase> TSection::CloneInto(TSectionList& target) const {
 void TSection::ApplyDefaultFonts() {
     if (!OwnerDocument) return;
     FontRuns.ApplyDefaultFonts(*OwnerDocument);
-    MarkerFont.TakeDefaults(*OwnerDocument, OwnerDocument->DefaultTextColor);
+    TMyFont marker = MarkerFont();
+    marker.TakeDefaults(*OwnerDocument, OwnerDocument->DefaultTextColor);
+    markerFont_ = OwnerDocument->Fonts.Intern(marker);
 }
 
 namespace {

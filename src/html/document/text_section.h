@@ -62,11 +62,18 @@ public:
     const LineShape& ShapeOfLine(size_t k) const;
     // X where LineList[k] was last painted; 0 until the section is painted after its layout.
     int PaintedX(size_t k) const;
-    TMyFont MarkerFont;
+    // The font of the list marker: the section's first font, taking the document's defaults.
+    const TMyFont& MarkerFont() const { return markerFont_->Font; }
     TItemKind ItemKind = PlainSection;
     std::uint8_t TextAlign = AlignTextLeft;
     std::uint8_t ClearMode = ClearNone;
     int LeftEdge = 0;  // the flow's left indent at the section's top, set by layout
+
+    // Runs and marker take the fonts of the pool (the document's) equal to their own.
+    void InternFonts(FontPool& pool);
+    // Gives back what filling reserved beyond the text and runs it holds: a page keeps
+    // thousands of sections for as long as it is shown.
+    void ReleaseSpare();
 
     // ---- filling (the reader) ----
     // A new run at the end of the text; `shift` is the reader's sub/superscript state.
@@ -132,9 +139,6 @@ protected:
     InlineImage* ImageAtIndex(int index) const;
     InlineControl* ControlAtIndex(int index) const;
 
-    // Y (from DocTop) at which each floating image was registered, by image index.
-    std::vector<int> floatTops_;
-
 private:
     // Lines from FromLine up to the next entry's FromLine have this shape.
     struct ShapeSpan {
@@ -142,14 +146,16 @@ private:
         LineShape Shape;
     };
     std::vector<ShapeSpan> lineShapes_;
+    std::shared_ptr<SharedFont> markerFont_;
     std::optional<int> paintedX_;  // the X of the last paint since the last layout
 
     void AddLine(const LineRec& line, const LineShape& shape);
     struct LineBuilder;
-    void CompleteLine(LineBuilder& b, int start, int count);
-    // FitCount and StretchWidth within a pass that selects fonts only through `fonts`.
-    int FitCount(RunFontSelector& fonts, int start, int width, IndentManager* indents, int y,
-                 std::vector<InlineImage*>* pendingFloats, int& floatHeight);
+    void CompleteLine(LineBuilder& b, TFontList::Cursor runs, int start, int count);
+    // FitCount and StretchWidth within a pass that selects fonts only through `fonts`; `runs`
+    // stands at or before `start`.
+    int FitCount(RunFontSelector& fonts, TFontList::Cursor runs, int start, int width, IndentManager* indents,
+                 int y, std::vector<InlineImage*>* pendingFloats, int& floatHeight);
     int StretchWidth(RunFontSelector& fonts, int start, int count, bool dropTrailingSpaces);
     void DrawLine(Canvas& canvas, const LineRec& line, const LineShape& shape, int lineTop, const IndentManager& indents, int x, bool printing);
 };

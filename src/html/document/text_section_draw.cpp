@@ -70,9 +70,7 @@ void TSection::DrawLine(Canvas& canvas, const LineRec& line, const LineShape& sh
         if (InlineImage* image = objects.ImageAt(i)) {
             if (run) {
                 if (image->IsFloating()) {
-                    const size_t number = objects.ImageNumber();
-                    const int top = DocTop + (number < floatTops_.size() ? floatTops_[number] : 0);
-                    image->Draw(canvas, indents.LeftX + image->FloatOffset, baseline, top, *run);
+                    image->Draw(canvas, indents.LeftX + image->FloatOffset, baseline, DocTop + image->FloatTop, *run);
                 } else {
                     image->Draw(canvas, penX, baseline, lineTop, *run);
                 }

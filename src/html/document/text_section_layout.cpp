@@ -41,15 +41,14 @@ int TSection::Clearance(const IndentManager& indents, int y) const {
 int TSection::FitCount(Canvas& canvas, int start, int width, IndentManager* indents, int y,
                        std::vector<InlineImage*>* pendingFloats, int& floatHeight) {
     RunFontSelector fonts(canvas);
-    return FitCount(fonts, start, width, indents, y, pendingFloats, floatHeight);
+    return FitCount(fonts, TFontList::Cursor(FontRuns, start), start, width, indents, y, pendingFloats, floatHeight);
 }
 
-int TSection::FitCount(RunFontSelector& fonts, int start, int width, IndentManager* indents, int y,
-                       std::vector<InlineImage*>* pendingFloats, int& floatHeight) {
+int TSection::FitCount(RunFontSelector& fonts, TFontList::Cursor runs, int start, int width, IndentManager* indents,
+                       int y, std::vector<InlineImage*>* pendingFloats, int& floatHeight) {
     if (start < 0 || start >= PosCount) return 0;
     Canvas& canvas = fonts.canvas();
     ObjectCursor objects(InlineImages, InlineControls, start);
-    TFontList::Cursor runs(FontRuns, start);
     const std::string_view text(TextBytes);
     long long used = 0;
     bool lineEmpty = true;
@@ -61,7 +60,7 @@ int TSection::FitCount(RunFontSelector& fonts, int start, int width, IndentManag
                 if (indents) {
                     if (lineEmpty) {
                         indents->UpdateFloat(y, *image);
-                        floatTops_[objects.ImageNumber()] = y - DocTop;
+                        image->FloatTop = y - DocTop;
                         used += image->BoxWidth + image->SideSpace;
                         floatHeight = std::max(floatHeight, image->BoxHeight);
                     } else if (pendingFloats) {
@@ -151,15 +150,15 @@ int TSection::StretchWidth(RunFontSelector& fonts, int start, int count, bool dr
     return clampCoordinate(width);
 }
 
-void TSection::CompleteLine(LineBuilder& b, int start, int count) {
+void TSection::CompleteLine(LineBuilder& b, TFontList::Cursor runs, int start, int count) {
     LineRec line;
     LineShape shape;
     const int end = start + count;
     bool hasText = false;
     for (int i = start; i < end && !hasText; ++i) hasText = !isObjectMarker(TextBytes[static_cast<size_t>(i)]);
     if (hasText) {
-        for (int r = std::max(0, FontRuns.RunNumberAtIndex(start)); r < FontRuns.size() && FontRuns[r].RunStart < end;
-             ++r) {
+        runs.At(start);
+        for (int r = std::max(0, runs.Number()); r < FontRuns.size() && FontRuns[r].RunStart < end; ++r) {
             shape.LineHeight = std::max(shape.LineHeight, FontRuns[r].RunHeight());
             shape.Descent = std::max(shape.Descent, FontRuns[r].Descent());
         }
@@ -209,11 +208,7 @@ void TSection::CompleteLine(LineBuilder& b, int start, int count) {
         // Floats met after text on a line that ended before them belong to a later line.
         if (image->TextIndex >= end) continue;
         b.indents.UpdateFloat(b.y, *image);
-        const auto number = static_cast<size_t>(
-            std::lower_bound(InlineImages.begin(), InlineImages.end(), image->TextIndex,
-                             [](const std::unique_ptr<InlineImage>& im, int i) { return im->TextIndex < i; }) -
-            InlineImages.begin());
-        if (number < floatTops_.size()) floatTops_[number] = b.y - DocTop;
+        image->FloatTop = b.y - DocTop;
         shape.LineExtent = std::max(shape.LineExtent, clampCoordinate(static_cast<long long>(full) + image->BoxHeight));
     }
     b.pending.clear();
@@ -234,9 +229,7 @@ int TSection::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWidt
         maxWidth = 0;
         return BlockHeight;
     }
-    // Filling is over by now; what it left spare would stay allocated as long as the page.
-    TextBytes.shrink_to_fit();
-    FontRuns.Runs.shrink_to_fit();
+    ReleaseSpare();  // filling is over by now
     LeftEdge = indents.LeftLimitAt(y);
     maxWidth = indents.FlowWidth;
     FontRuns.Measure(canvas);
@@ -245,7 +238,7 @@ int TSection::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWidt
     for (InlineControl* control : InlineControls)
         if (control->HasWindowControl())
             maxWidth = std::max(maxWidth, clampCoordinate(static_cast<long long>(controlWidth(*control)) + IndentPx));
-    floatTops_.assign(InlineImages.size(), 0);
+    for (auto& image : InlineImages) image->FloatTop = 0;
 
     const std::string_view text(TextBytes);
     auto isBreak = [&](int i) { return text[static_cast<size_t>(i)] == ' ' || isObjectMarker(text[static_cast<size_t>(i)]); };
@@ -261,13 +254,15 @@ int TSection::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWidt
         b.y += clearance;
     }
     int p = 0;
+    TFontList::Cursor lineRuns(FontRuns, 0);
     while (p < PosCount) {
+        lineRuns.At(p);
         const int width = IsPreformatted() ? 32000
                                            : clampCoordinate(static_cast<long long>(indents.RightLimitAt(b.y)) -
                                                              indents.LeftLimitAt(b.y));
         b.floatHeight = 0;
         b.pending.clear();
-        int n = std::max(1, FitCount(fonts, p, width, &indents, b.y, &b.pending, b.floatHeight));
+        int n = std::max(1, FitCount(fonts, lineRuns, p, width, &indents, b.y, &b.pending, b.floatHeight));
         const int rest = PosCount - p;
         if (n >= rest) {
             n = rest;
@@ -286,7 +281,7 @@ int TSection::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWidt
                 while (p + n < PosCount && text[static_cast<size_t>(p + n)] == ' ') ++n;
             }
         }
-        CompleteLine(b, p, n);
+        CompleteLine(b, lineRuns, p, n);
         p += n;
     }
     // A huge page lays out hundreds of thousands of lines: no growth slack is kept past layout.

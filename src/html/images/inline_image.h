@@ -33,6 +33,8 @@ class InlineImage {
     int SideSpace = 5;
     // X of a floating image from the flow's left edge, set when the flow registers the float.
     int FloatOffset = 0;
+    // Y of a floating image from its section's top, set when its section registers the float.
+    int FloatTop = 0;
 
     bool IsFloating() const { return ImageAlign == AlignLeft || ImageAlign == AlignRight; }
 

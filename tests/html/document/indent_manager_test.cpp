@@ -158,9 +158,13 @@ TEST_F(IndentManagerTest, AnswersMatchReadingEveryRecord) {
             default: break;
         }
         SCOPED_TRACE(step);
-        const int asked = pick(0, 3) == 0 ? pick(0, y + 50) : y + pick(0, 5);
-        ASSERT_EQ(indents.LeftLimitAt(asked), reference.left(asked));
-        ASSERT_EQ(indents.RightLimitAt(asked), reference.right(asked));
+        // Layout asks line after line down from where it stands; an answer kept for the Y below
+        // must not outlive an edge of any record.
+        int asked = pick(0, 3) == 0 ? pick(0, y + 50) : y + pick(0, 5);
+        for (int line = 0; line < 3; ++line, asked += pick(0, 40)) {
+            ASSERT_EQ(indents.LeftLimitAt(asked), reference.left(asked));
+            ASSERT_EQ(indents.RightLimitAt(asked), reference.right(asked));
+        }
         ASSERT_EQ(indents.ClearBelow(), reference.clearBelow());
         ASSERT_EQ(indents.FloatsBottom(), reference.floatsBottom());
         ASSERT_EQ(indents.LevelFloatBottom(), reference.levelFloatBottom());

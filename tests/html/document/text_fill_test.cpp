@@ -78,7 +78,7 @@ TEST_F(LayoutTest, FontRunsStartAtTheEndAndKeepTheLink) {
     const TUrlTarget link{"a.htm", "_top"};
     TSection section(0, AlignTextLeft, &link, font, fsBold);
     EXPECT_EQ(section.FontRuns[0].RunFont().style, fsBold);
-    EXPECT_EQ(section.MarkerFont.style, fsBold);
+    EXPECT_EQ(section.MarkerFont().style, fsBold);
     TMyFont italic = font;
     italic.style = fsItalic;
     section.StartFontRun(document, italic);  // no text yet: the first run changes
@@ -150,7 +150,7 @@ TEST_F(LayoutTest, DefaultsReplaceFaceColourAndScaleRelativeSizes) {
     EXPECT_EQ(section.FontRuns[2].RunFont().color, 0x00FF00 | PaletteRelative);
     EXPECT_EQ(section.FontRuns[3].RunFont().face, "Courier New");
     EXPECT_EQ(section.FontRuns[3].RunFont().sizePoints, 20);
-    EXPECT_EQ(section.MarkerFont.color, 0x123456 | PaletteRelative);
+    EXPECT_EQ(section.MarkerFont().color, 0x123456 | PaletteRelative);
     EXPECT_EQ(document.BackColor, clWhite);
 }
 
