@@ -23,8 +23,7 @@ TClearMode ReadClearMode(const TAttributeList& attributes) {
     return ClearNone;
 }
 
-const TSymbolSet& CommonSymbols() {
-    static const TSymbolSet symbols{
+constexpr TSymbolSet CommonSymbols{
         hsP,      hsPEnd,     hsBr,        hsB,          hsStrong,      hsBEnd,    hsStrongEnd, hsI,       hsEm,
         hsCite,   hsVar,      hsIEnd,      hsEmEnd,      hsCiteEnd,     hsVarEnd,  hsU,         hsUEnd,    hsS,
         hsStrike, hsSEnd,     hsStrikeEnd, hsSub,        hsSup,         hsSubEnd,  hsSupEnd,    hsH,       hsHEnd,
@@ -32,13 +31,11 @@ const TSymbolSet& CommonSymbols() {
         hsBigEnd, hsSmallEnd, hsAddress,   hsAddressEnd, hsPre,         hsImg,     hsA,         hsAEnd,    hsText,
         hsTable,  hsInput,    hsSelect,    hsTextArea,   hsTextAreaEnd, hsForm,    hsFormEnd,   hsFont,    hsBaseFont,
         hsBig,    hsSmall,    hsMap,       hsPage,       hsScript,
-    };
-    return symbols;
-}
+};
 
 }  // namespace
 
-bool THtmlParser::IsCommonSymbol(THtmlSymbol symbol) { return CommonSymbols().Contains(symbol); }
+bool THtmlParser::IsCommonSymbol(THtmlSymbol symbol) { return CommonSymbols.Contains(symbol); }
 
 void THtmlParser::ParseCommon(int level) {
     const THtmlSymbol symbol = scanner_.CurSymbol;

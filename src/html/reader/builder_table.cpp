@@ -11,10 +11,7 @@
 namespace tarnivel {
 namespace {
 
-const TSymbolSet& CellTerminators() {
-    static const TSymbolSet symbols{hsTableEnd, hsTd, hsTdEnd, hsTr, hsTh, hsThEnd, hsCaption, hsCaptionEnd};
-    return symbols;
-}
+constexpr TSymbolSet CellTerminators{hsTableEnd, hsTd, hsTdEnd, hsTr, hsTh, hsThEnd, hsCaption, hsCaptionEnd};
 
 std::uint8_t CellVAlign(TVerticalAlign align) { return static_cast<std::uint8_t>(align); }
 
@@ -35,7 +32,7 @@ struct THtmlParser::TableFrame {
 };
 
 bool THtmlParser::SkipFlattenedTableTag() {
-    if (flattenedTables_ == 0 || !CellTerminators().Contains(scanner_.CurSymbol)) return false;
+    if (flattenedTables_ == 0 || !CellTerminators.Contains(scanner_.CurSymbol)) return false;
     if (scanner_.CurSymbol == hsTableEnd) --flattenedTables_;
     scanner_.NextSymbol();
     return true;
@@ -78,7 +75,7 @@ void THtmlParser::StartTableCell(TableFrame& frame) {
         scanner_.NextSymbol();
     }
     frame.rowStarted = true;
-    ParseBody(CellTerminators());
+    ParseBody(CellTerminators);
 }
 
 void THtmlParser::StartTableRow(TableFrame& frame) {
@@ -103,7 +100,7 @@ void THtmlParser::ParseCaption(TableFrame& frame) {
     currentCell_ = frame.table->Caption->Cell.get();
     paragraphAlign_ = AlignTextCentre;
     scanner_.NextSymbol();
-    ParseBody(CellTerminators());
+    ParseBody(CellTerminators);
     CloseSection();
     currentCell_ = nullptr;
     if (scanner_.CurSymbol == hsCaptionEnd) scanner_.NextSymbol();
@@ -155,7 +152,7 @@ void THtmlParser::ParseTable(int level) {
             case hsText:
                 // Text between cells stands before the table in the flow outside.
                 currentCell_ = frame.outerCell;
-                ParseBody(CellTerminators());
+                ParseBody(CellTerminators);
                 CloseSection();
                 currentCell_ = nullptr;
                 break;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <bitset>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -32,22 +32,26 @@ enum THtmlSymbol : std::uint8_t {
 
 constexpr std::size_t HtmlSymbolCount = static_cast<std::size_t>(hsLineEnd) + 1;
 
-// A set of symbols, as the builder uses to say which symbols end a construct.
+// A set of symbols, as the builder uses to say which symbols end a construct. Built at compile
+// time where the set is fixed, so that testing a symbol is one bit test.
 class TSymbolSet {
 public:
-    TSymbolSet() = default;
-    TSymbolSet(std::initializer_list<THtmlSymbol> symbols) {
-        for (THtmlSymbol s : symbols) bits_.set(s);
+    constexpr TSymbolSet() = default;
+    constexpr TSymbolSet(std::initializer_list<THtmlSymbol> symbols) {
+        for (THtmlSymbol s : symbols) Set(s);
     }
-    bool Contains(THtmlSymbol s) const { return bits_.test(s); }
-    TSymbolSet With(std::initializer_list<THtmlSymbol> symbols) const {
+    constexpr bool Contains(THtmlSymbol s) const { return (words_[s / WordBits] >> (s % WordBits) & 1u) != 0; }
+    constexpr TSymbolSet With(std::initializer_list<THtmlSymbol> symbols) const {
         TSymbolSet result = *this;
-        for (THtmlSymbol s : symbols) result.bits_.set(s);
+        for (THtmlSymbol s : symbols) result.Set(s);
         return result;
     }
 
 private:
-    std::bitset<HtmlSymbolCount> bits_;
+    static constexpr std::size_t WordBits = 64;
+    constexpr void Set(THtmlSymbol s) { words_[s / WordBits] |= std::uint64_t{1} << (s % WordBits); }
+
+    std::array<std::uint64_t, (HtmlSymbolCount + WordBits - 1) / WordBits> words_{};
 };
 
 }  // namespace tarnivel
