@@ -68,11 +68,15 @@ QtCanvas::~QtCanvas() {
 }
 
 void QtCanvas::selectFont(const FontDescription& font) {
-    if (font == selected_) return;
-    const bool sameGlyphs = font.face == selected_.face && font.sizePoints == selected_.sizePoints &&
-                            font.style == selected_.style;
+    // Colour and character set leave the glyphs as they are; the face is compared last, as the
+    // costliest.
+    if (font.sizePoints == selected_.sizePoints && font.style == selected_.style && font.face == selected_.face) {
+        selected_.color = font.color;
+        selected_.charSet = font.charSet;
+        return;
+    }
     selected_ = font;
-    if (!sameGlyphs) font_ = recentFontFor(font);
+    font_ = recentFontFor(font);
 }
 
 FontAdvances* QtCanvas::recentFontFor(const FontDescription& font) {
