@@ -21,7 +21,9 @@ public:
         for (const Entry& entry : table) {
             if (!entry.name.empty()) ++counts[static_cast<unsigned char>(entry.name.front())];
         }
-        for (std::size_t b = 0; b < 256; ++b) groupStart_[b + 1] = static_cast<std::uint8_t>(groupStart_[b] + counts[b]);
+        for (std::size_t b = 0; b < 256; ++b) {
+            groupStart_[b + 1] = static_cast<std::uint8_t>(groupStart_[b] + counts[b]);
+        }
         std::array<std::uint8_t, 256> placed{};
         for (std::size_t i = 0; i < N; ++i) {
             if (table[i].name.empty()) continue;

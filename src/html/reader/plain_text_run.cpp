@@ -19,7 +19,9 @@ constexpr std::uint64_t BytesBelow(std::uint64_t bytes, std::uint8_t bound) {
     return (bytes - EveryByte * bound) & ~bytes & HighBits;
 }
 
-constexpr std::uint64_t BytesEqual(std::uint64_t bytes, std::uint8_t value) { return BytesBelow(bytes ^ (EveryByte * value), 1); }
+constexpr std::uint64_t BytesEqual(std::uint64_t bytes, std::uint8_t value) {
+    return BytesBelow(bytes ^ (EveryByte * value), 1);
+}
 
 // Index of the first byte in eight that a run does not take as it stands, 8 when there is none.
 std::size_t FirstStop(const unsigned char* eight, std::uint8_t lowestTaken) {

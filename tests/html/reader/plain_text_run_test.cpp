@@ -15,8 +15,8 @@ std::size_t RunByteByByte(const std::string& bytes, std::size_t limit, bool preM
     for (; i < limit; ++i) {
         const auto c = static_cast<unsigned char>(bytes[i]);
         if (standsForItself(c)) continue;
-        if (c == ' ' && (preMode || (i + 1 < bytes.size() && standsForItself(static_cast<unsigned char>(bytes[i + 1])))))
-            continue;
+        const bool wordFollows = i + 1 < bytes.size() && standsForItself(static_cast<unsigned char>(bytes[i + 1]));
+        if (c == ' ' && (preMode || wordFollows)) continue;
         break;
     }
     return i;
