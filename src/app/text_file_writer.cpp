@@ -16,23 +16,21 @@ namespace tarnivel {
 namespace {
 
 constexpr std::size_t BufferSize = 1 << 16;
+constexpr std::size_t ShortStretch = 16;
 
 std::string Failure(const std::string& fileName, int error) { return fileName + ": " + std::strerror(error); }
 
-// Whether any object marker is among the bytes: a pass without an early exit, which the
-// compiler turns into a wide compare.
-bool HasObjectMarker(std::string_view bytes) {
-    unsigned char marked = 0;
-    const char* p = bytes.data();
-    for (std::size_t i = 0; i < bytes.size(); ++i) marked |= (p[i] == ControlMarker) | (p[i] == ImageMarker);
-    return marked != 0;
-}
-
-// Copies `bytes` to `out` without the object markers; returns the number of bytes stored.
+// Copies `bytes` to `out` without the object markers; returns the number of bytes stored. One
+// pass copies and looks for markers at once, without an early exit, so that the compiler makes it
+// wide; markers are rare, and only a stretch that holds one is compacted afterwards.
 std::size_t CopyWithoutMarkers(std::string_view bytes, char* out) {
-    std::memcpy(out, bytes.data(), bytes.size());
-    // Markers are rare: only a stretch that holds one is compacted.
-    if (!HasObjectMarker(bytes)) return bytes.size();
+    unsigned char marked = 0;
+    const char* in = bytes.data();
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        out[i] = in[i];
+        marked |= (in[i] == ControlMarker) | (in[i] == ImageMarker);
+    }
+    if (marked == 0) return bytes.size();
     return static_cast<std::size_t>(std::remove_if(out, out + bytes.size(), isObjectMarker) - out);
 }
 
@@ -63,6 +61,17 @@ std::size_t TextFileWriter::Write(TSectionList& document, const std::string& fil
 }
 
 void TextFileWriter::PutChars(std::string_view bytes) {
+    // Most stretches are a word, an indent or a line end: copied a byte at a time, a marker
+    // overwritten by the byte after it, without setting up a wide pass.
+    if (bytes.size() <= ShortStretch && bytes.size() <= BufferSize - buffered_) {
+        char* out = buffer_.get() + buffered_;
+        for (const char c : bytes) {
+            *out = c;
+            out += isObjectMarker(c) ? 0 : 1;
+        }
+        buffered_ = static_cast<std::size_t>(out - buffer_.get());
+        return;
+    }
     while (!bytes.empty()) {
         if (buffered_ == BufferSize) Flush();
         const std::size_t taken = std::min(bytes.size(), BufferSize - buffered_);

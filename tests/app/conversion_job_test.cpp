@@ -124,7 +124,14 @@ TEST_F(JobTest, LongTextsWithMarkersAreStoredWholeWhereverTheBufferEnds) {
         // Lines of "x\r\n" after a first line of 1 to 3 bytes: one of the three puts a CR on the
         // buffer's last byte. Pictures add markers that never reach the file.
         std::string page = "<pre>" + std::string(static_cast<std::size_t>(firstLine), 'a') + "\n";
-        for (int i = 0; i < 30000; ++i) page += i % 1000 == 0 ? "x<img src=none.gif>\n" : "x\n";
+        for (int i = 0; i < 30000; ++i) {
+            if (i % 1000 == 0)
+                page += "x<img src=none.gif>\n";
+            else if (i % 1000 == 500)  // a marker inside a stretch longer than a word
+                page += "a long preformatted line<img src=none.gif>with a picture inside\n";
+            else
+                page += "x\n";
+        }
         page += "z<img src=none.gif>";
         SCOPED_TRACE(firstLine);
         events.clear();
