@@ -150,6 +150,7 @@ private:
     std::optional<int> paintedX_;  // the X of the last paint since the last layout
 
     void AddLine(const LineRec& line, const LineShape& shape);
+    class LineGathering;
     struct LineBuilder;
     void CompleteLine(LineBuilder& b, TFontList::Cursor runs, int start, int count);
     // FitCount and StretchWidth within a pass that selects fonts only through `fonts`; `runs`

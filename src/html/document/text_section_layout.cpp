@@ -18,6 +18,63 @@ int controlHeight(const InlineControl& c) { return clampCoordinate(c.Height()); 
 
 }  // namespace
 
+// A layout gathers its lines in buffers kept from section to section on the thread and copies them
+// at their exact size when done: a page has thousands of sections, and growing each list a line at
+// a time was the largest source of allocations in layout.
+class TSection::LineGathering {
+public:
+    explicit LineGathering(TSection& section) : section_(section), owner_(!buffers().busy) {
+        if (!owner_) return;  // a layout within a layout grows its own lists
+        Buffers& b = buffers();
+        b.busy = true;
+        b.lines.clear();
+        b.shapes.clear();
+        section_.LineList.swap(b.lines);
+        section_.lineShapes_.swap(b.shapes);
+    }
+    ~LineGathering() {
+        if (!owner_) {
+            section_.LineList.shrink_to_fit();
+            section_.lineShapes_.shrink_to_fit();
+            return;
+        }
+        Buffers& b = buffers();
+        section_.LineList.swap(b.lines);
+        section_.lineShapes_.swap(b.shapes);
+        settle(section_.LineList, b.lines);
+        settle(section_.lineShapes_, b.shapes);
+        b.busy = false;
+    }
+    LineGathering(const LineGathering&) = delete;
+    LineGathering& operator=(const LineGathering&) = delete;
+
+private:
+    // Beyond this many entries a buffer is given back rather than kept for the next section.
+    static constexpr std::size_t KeptEntries = 1 << 14;
+    struct Buffers {
+        std::vector<LineRec> lines;
+        std::vector<ShapeSpan> shapes;
+        bool busy = false;
+    };
+    static Buffers& buffers() {
+        thread_local Buffers b;
+        return b;
+    }
+    // `list` takes the gathered entries with no spare room; `gathered` is left empty.
+    template <class T>
+    static void settle(std::vector<T>& list, std::vector<T>& gathered) {
+        if (list.capacity() == gathered.size())
+            list.assign(gathered.begin(), gathered.end());
+        else
+            std::vector<T>(gathered.begin(), gathered.end()).swap(list);
+        gathered.clear();
+        if (gathered.capacity() > KeptEntries) std::vector<T>().swap(gathered);
+    }
+
+    TSection& section_;
+    bool owner_;
+};
+
 struct TSection::LineBuilder {
     RunFontSelector& fonts;
     IndentManager& indents;
@@ -245,6 +302,7 @@ int TSection::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWidt
     // From here on only this section selects fonts on the canvas.
     RunFontSelector fonts(canvas);
     LineBuilder b{fonts, indents, y, 0, {}};
+    LineGathering gathering(*this);
     const int clearance = Clearance(indents, y);
     if (clearance > 0) {
         LineShape clear;
@@ -284,9 +342,6 @@ int TSection::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWidt
         CompleteLine(b, lineRuns, p, n);
         p += n;
     }
-    // A huge page lays out hundreds of thousands of lines: no growth slack is kept past layout.
-    LineList.shrink_to_fit();
-    lineShapes_.shrink_to_fit();
     counter = FirstPos + PosCount;
     if (NestLevel > 0) BlockHeight = std::max(BlockHeight, indents.LevelFloatBottom() - DocTop);
     PaintHeight = std::max(BlockHeight, indents.FloatsBottom() - DocTop);
