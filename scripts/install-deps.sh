@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev libgl-dev
   fonts-liberation2 fonts-arphic-uming
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libmimalloc-dev
 )
 
 missing=()
