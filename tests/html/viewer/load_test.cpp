@@ -154,7 +154,7 @@ TEST_F(ViewerTest, PictureNamesThatBreakTheElementLoadQuietly) {
     // A name past 255 bytes loses the element's end; quotes and ">" end it early.
     const std::string deep = std::string(120, 'd') + "/" + std::string(120, 'e') + "/" + std::string(60, 'f');
     std::filesystem::create_directories(dir / deep);
-    for (const std::string name : {deep + "/long.gif", std::string("q\"uote>.gif"), std::string("<b>.gif")}) {
+    for (const std::string& name : {deep + "/long.gif", std::string("q\"uote>.gif"), std::string("<b>.gif")}) {
         SCOPED_TRACE(name);
         const std::string file = write(name, "GIF89a");
         viewer.LoadPictureFile(file);
