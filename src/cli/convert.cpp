@@ -125,8 +125,6 @@ void Convert(Batch& batch, ConversionJob& job, const std::string& input) {
             batch.Converted(input);
         else
             batch.Failed(input, result.Reason);
-    } catch (const EConversionWriteError& e) {
-        batch.Failed(input, e.what());
     } catch (const std::exception& e) {
         batch.Failed(input, e.what());
     }

@@ -30,14 +30,10 @@ std::size_t FontPool::Hash::operator()(const TMyFont& font) const {
 std::shared_ptr<SharedFont> FontPool::Intern(const TMyFont& font) {
     if (last_ && last_->Font == font) return last_;
     auto [it, added] = fonts_.try_emplace(font);
-    if (added) {
-        it->second = std::make_shared<SharedFont>(font, this);
-        last_ = it->second;
-        // Changing the default fonts again and again leaves fonts behind that no run holds.
-        if (fonts_.size() >= dropAt_) DropUnused();
-        return last_;
-    }
-    last_ = it->second;
+    if (added) it->second = std::make_shared<SharedFont>(font, this);
+    last_ = it->second;  // held here, a new font outlives the drop below
+    // Changing the default fonts again and again leaves fonts behind that no run holds.
+    if (added && fonts_.size() >= dropAt_) DropUnused();
     return last_;
 }
 

@@ -98,8 +98,9 @@ void THtmlParser::ParseCommon(int level) {
             EndLink();
             break;
         case hsText:
-            AppendTextTokens(level);
-            return;  // the symbol after the text is current
+            EnsureSection(level);
+            currentSection_->AppendText(scanner_.TokenText.View());
+            break;
         case hsTable:
             ParseTable(level);
             return;
@@ -136,34 +137,6 @@ void THtmlParser::ParseCommon(int level) {
             break;
     }
     scanner_.NextSymbol();
-}
-
-// Consecutive text tokens reach the section in one piece, so that its text grows once per
-// stretch of text rather than once per token. Joining them keeps the section's rule that a
-// leading space after a space is dropped.
-void THtmlParser::AppendTextTokens(int level) {
-    EnsureSection(level);
-    TSection& section = *currentSection_;
-    const bool keepSpaces = section.IsPreformatted();
-    std::string& text = joinedText_;
-    text.clear();
-    try {
-        do {
-            std::string_view token = scanner_.TokenText.View();
-            if (!keepSpaces && !text.empty() && text.back() == ' ' && token.starts_with(' ')) token.remove_prefix(1);
-            text.append(token);
-            if (text.size() >= JoinedTextLimit) {
-                section.AppendText(text);
-                text.clear();
-            }
-            scanner_.NextSymbol();
-        } while (scanner_.CurSymbol == hsText);
-    } catch (...) {
-        // What was read before the failure stays in the document.
-        section.AppendText(text);
-        throw;
-    }
-    section.AppendText(text);
 }
 
 bool THtmlParser::ChangeStyle(THtmlSymbol symbol) {

@@ -53,8 +53,6 @@ private:
     // ---- inline and block symbols of every flow (builder_common.cpp) ----
     static bool IsCommonSymbol(THtmlSymbol symbol);
     void ParseCommon(int level);
-    // Text tokens up to the next symbol that is not text; leaves on that symbol.
-    void AppendTextTokens(int level);
     void ParseParagraphs(int level);
     void ParseLineBreak(int level);
     void ParseHeadingStart(int level);
@@ -157,10 +155,6 @@ private:
         TFormControlObj* Control;
     };
     std::vector<PlacedControl> placedControls_;
-    // Text tokens joined before they go into the section; kept between stretches for its room,
-    // and handed over whenever it reaches the limit.
-    static constexpr std::size_t JoinedTextLimit = 4096;
-    std::string joinedText_;
     std::string title_;
     std::string baseLocation_;
     std::string baseTarget_;

@@ -46,6 +46,12 @@ QPoint lastPixelBefore(Point from, Point to) {
     return QPoint(static_cast<int>(from.x + roundedDivide((y - from.y) * dx, dy)), static_cast<int>(y));
 }
 
+// Colour and character set leave the glyphs as they are; the face is compared last, as the
+// costliest.
+bool sameGlyphs(const FontDescription& a, const FontDescription& b) {
+    return a.sizePoints == b.sizePoints && a.style == b.style && a.face == b.face;
+}
+
 }  // namespace
 
 QtCanvas::QtCanvas(int pixelsPerInch)
@@ -68,9 +74,7 @@ QtCanvas::~QtCanvas() {
 }
 
 void QtCanvas::selectFont(const FontDescription& font) {
-    // Colour and character set leave the glyphs as they are; the face is compared last, as the
-    // costliest.
-    if (font.sizePoints == selected_.sizePoints && font.style == selected_.style && font.face == selected_.face) {
+    if (sameGlyphs(font, selected_)) {
         selected_.color = font.color;
         selected_.charSet = font.charSet;
         return;
@@ -81,16 +85,12 @@ void QtCanvas::selectFont(const FontDescription& font) {
 
 FontAdvances* QtCanvas::recentFontFor(const FontDescription& font) {
     for (RecentFont& recent : recent_) {
-        if (recent.sizePoints == font.sizePoints && recent.style == font.style && recent.advances &&
-            recent.face == font.face)
-            return recent.advances.get();
+        if (recent.advances && sameGlyphs(recent.font, font)) return recent.advances.get();
     }
     // The slot replaced may hold the font selected until now, which is being replaced as well.
     RecentFont& slot = recent_[nextRecent_];
     nextRecent_ = (nextRecent_ + 1) % RecentFontCount;
-    slot.face = font.face;
-    slot.sizePoints = font.sizePoints;
-    slot.style = font.style;
+    slot.font = font;
     slot.advances = cache_.fontFor(font);
     return slot.advances.get();
 }

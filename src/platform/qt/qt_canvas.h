@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <memory>
-#include <string>
 #include <string_view>
 
 #include <QFont>
@@ -66,9 +65,7 @@ private:
     // The fonts selected last: a page switches among a few fonts all the time, and finding
     // one here costs less than the cache's lookup. They keep the selected font alive.
     struct RecentFont {
-        std::string face;
-        int sizePoints = 0;
-        FontStyles style = 0;
+        FontDescription font;
         std::shared_ptr<FontAdvances> advances;
     };
     static constexpr std::size_t RecentFontCount = 8;
