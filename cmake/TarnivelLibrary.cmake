@@ -29,3 +29,19 @@ function(tarnivel_test name dir)
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# tarnivel_widget_test(NAME DIR LIBS...): as tarnivel_test, for tests that drive widgets; their
+# main makes the QApplication first.
+function(tarnivel_widget_test name dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources} ${CMAKE_CURRENT_SOURCE_DIR}/sanitizer_options.cpp
+                 ${CMAKE_CURRENT_SOURCE_DIR}/widget_test_main.cpp)
+  target_link_libraries(${name} PRIVATE ${ARGN} tarnivel_test_support Qt6::Widgets GTest::gtest GTest::gmock)
+  target_compile_definitions(${name} PRIVATE TARNIVEL_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
+  gtest_discover_tests(${name}
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
+    DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -5,6 +5,7 @@
 #include "platform/colour.h"
 #include "platform/font.h"
 #include "platform/geometry.h"
+#include "platform/pixel_image.h"
 
 namespace tarnivel {
 
@@ -40,6 +41,9 @@ public:
     virtual void drawLine(Point from, Point to, TColor colour, int penWidth = 1) = 0;
     // An ellipse inside r, outlined in pen and filled with fill unless fillIt is false.
     virtual void drawEllipse(const Rect& r, TColor pen, TColor fill, bool fillIt) = 0;
+    // Draws the picture stretched to target, pixel for nearest pixel; transparent pixels
+    // (alpha 0) leave what is under them.
+    virtual void drawImage(const Rect& target, const PixelImage& image) = 0;
 
     // ---- clipping ----
     // Narrows the clip to r (within the current clip) until the matching restoreClip.

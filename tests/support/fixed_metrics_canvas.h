@@ -40,6 +40,7 @@ public:
         texts.push_back({x, baselineY, std::string(bytes), opaque, font_});
     }
     void fillRect(const Rect& r, TColor) override { filled.push_back(r); }
+    void drawImage(const Rect& target, const PixelImage&) override { images.push_back(target); }
     void frameRect(const Rect& r, TColor) override { framed.push_back(r); }
     void drawLine(Point from, Point to, TColor, int) override { lines.push_back({from, to}); }
     void drawEllipse(const Rect& r, TColor, TColor, bool) override { ellipses.push_back(r); }
@@ -56,6 +57,7 @@ public:
     std::vector<Rect> framed;
     std::vector<std::pair<Point, Point>> lines;
     std::vector<Rect> ellipses;
+    std::vector<Rect> images;  // targets of drawn pictures
     std::vector<Rect> clips;
     int fontSelections = 0;
 

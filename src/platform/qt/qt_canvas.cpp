@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include <QColor>
+#include <QImage>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPen>
@@ -248,6 +249,17 @@ void QtCanvas::drawEllipse(const Rect& r, TColor pen, TColor fill, bool fillIt) 
     painter_->setBrush(fillIt ? QBrush(qtColour(fill)) : QBrush(Qt::NoBrush));
     // A one-pixel outline is drawn on the rectangle's inclusive edges.
     painter_->drawEllipse(QRect(r.left, r.top, r.width() - 1, r.height() - 1));
+}
+
+void QtCanvas::drawImage(const Rect& target, const PixelImage& image) {
+    if (!painter_ || target.isEmpty() || image.isNull()) return;
+    // The pixels are borrowed for the call only, so no copy is made.
+    const QImage view(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
+                      image.width * 4, QImage::Format_ARGB32);
+    const bool smooth = painter_->testRenderHint(QPainter::SmoothPixmapTransform);
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter_->drawImage(qtRect(target), view);
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
 void QtCanvas::pushClip(const Rect& r) {

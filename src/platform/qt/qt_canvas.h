@@ -45,6 +45,7 @@ public:
     void frameRect(const Rect& r, TColor colour) override;
     void drawLine(Point from, Point to, TColor colour, int penWidth = 1) override;
     void drawEllipse(const Rect& r, TColor pen, TColor fill, bool fillIt) override;
+    void drawImage(const Rect& target, const PixelImage& image) override;
 
     void pushClip(const Rect& r) override;
     void restoreClip() override;
