@@ -39,7 +39,7 @@ function(tarnivel_widget_test name dir)
   endif()
   add_executable(${name} ${sources} ${CMAKE_CURRENT_SOURCE_DIR}/sanitizer_options.cpp
                  ${CMAKE_CURRENT_SOURCE_DIR}/widget_test_main.cpp)
-  target_link_libraries(${name} PRIVATE ${ARGN} tarnivel_test_support Qt6::Widgets GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARGN} tarnivel_test_support Qt6::Widgets Qt6::Test GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE TARNIVEL_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QPoint>
+#include <QTimer>
+#include <QWidget>
+
+#include "html/viewer/core/viewer_core.h"
+#include "html/viewer/widget/widget_viewer_core.h"
+#include "platform/colour.h"
+#include "platform/pixel_image.h"
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_clipboard.h"
+
+class QKeyEvent;
+class QScrollBar;
+
+namespace tarnivel {
+
+class InlineControl;
+class T32ScrollBar;
+struct TUrlTarget;
+class TPaintPanel;
+
+// The HTML viewer on screen: the windowless ViewerCore inside a bordered frame with a paint
+// panel and two scroll bars. It paints the document, scrolls it by keys, bars, wheel and drag,
+// selects text with the mouse and follows links. Everything about the document itself (loading,
+// history, search, the events) is the core's; reach it through core().
+class THTMLViewer : public QWidget {
+    Q_OBJECT
+public:
+    explicit THTMLViewer(QWidget* parent = nullptr);
+    ~THTMLViewer() override;
+
+    static constexpr int ViewerHorizontalStep = 15;  // a line of the horizontal bar and the arrows
+    static constexpr int AutoScrollInterval = 100;   // milliseconds between auto-scroll steps
+    static constexpr int AutoScrollFarDistance = 15; // beyond this the drag scrolls faster
+    static constexpr int AutoScrollFarLines = 8;
+    static constexpr int WheelLines = 3;             // lines per notch of the wheel
+
+    ViewerCore& core();
+    const ViewerCore& core() const;
+
+    // The surface the document is drawn on; form controls are its children.
+    QWidget* paintPanel() const;
+    T32ScrollBar* verticalScrollBar() const { return verticalBar_; }
+    QScrollBar* horizontalScrollBar() const { return horizontalBar_; }
+    // The canvas the document is measured with (and hit-tested on).
+    Canvas& measuringCanvas() { return measuringCanvas_; }
+
+    // ---- the view ----
+    int VerticalOffset() const;
+    // Clamped to the document; nothing happens when the clamped value is the current one.
+    void SetVerticalOffset(int y);
+    int HorizontalOffset() const;
+    void SetHorizontalOffset(int x);
+
+    // Puts the whole selection on the system clipboard as plain text; nothing without one.
+    void CopySelection();
+
+    // ---- what the owner may add ----
+    // Keys the viewer does not use itself (everything but the paging and arrow keys).
+    std::function<void(THTMLViewer& sender, QKeyEvent& event)> OnKeyDown;
+    // The document's background picture when one is loaded and pictures are shown; tiled in
+    // document coordinates behind the text. Without it the background colour is used.
+    std::function<const PixelImage*(TSectionList& document)> BackgroundPicture;
+
+    // The cursor over text (an I-beam unless changed); over links the pointing hand shows.
+    void setViewerCursor(const QCursor& cursor);
+
+    // ---- used by the paint panel ----
+    // Paints the part `clip` of the panel onto `painter`, which draws in panel coordinates.
+    void DrawPanel(QPainter& painter, const QRect& clip);
+    void PanelMousePress(QMouseEvent& event);
+    void PanelMouseMove(QMouseEvent& event);
+    void PanelMouseRelease(QMouseEvent& event);
+    void PanelDoubleClick(QMouseEvent& event);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // While alive, the core's requests to repaint are left to the caller, which paints in its
+    // own way (a one-line scroll moves pixels instead).
+    class QuietRepaint {
+    public:
+        explicit QuietRepaint(THTMLViewer& viewer) : viewer_(viewer) { ++viewer_.quietRepaints_; }
+        ~QuietRepaint() { --viewer_.quietRepaints_; }
+        QuietRepaint(const QuietRepaint&) = delete;
+        QuietRepaint& operator=(const QuietRepaint&) = delete;
+
+    private:
+        THTMLViewer& viewer_;
+    };
+
+    void ConnectCore();
+    void ApplyBounds();
+    // Places the panel and the bars as the core arranged them and gives the bars their values.
+    void ArrangeChildren();
+    void SyncBarPositions();
+    void RepaintPanel();
+    // Vertical moves of keys and bars: clamped; a move of exactly one line moves the pixels
+    // already shown and paints only the strip uncovered.
+    void ScrollVerticallyTo(int y);
+    int MaxVerticalOffset() const;
+    void VerticalBarAction(int action);
+    void HorizontalBarMoved(int value);
+    void PostBorderRedraw();
+    void RedrawBorder();
+    TColor BorderColour() const;
+    TColor PanelColour() const;
+
+    // Mouse selection and links.
+    void ExtendSelectionTo(QPoint point);
+    void UpdateHotSpot(QPoint point);
+    void StartAutoScroll();
+    void AutoScrollStep();
+    void StopAutoScroll();
+    // Hit tests in panel coordinates.
+    int PositionAtPanelPoint(QPoint point, int* caretY = nullptr);
+    bool HotSpotAt(QPoint point, TUrlTarget& link, InlineControl*& control);
+
+    QtCanvas measuringCanvas_;
+    QtClipboard clipboard_;
+    std::unique_ptr<WidgetViewerCore> core_;
+    TPaintPanel* panel_ = nullptr;
+    T32ScrollBar* verticalBar_ = nullptr;
+    QScrollBar* horizontalBar_ = nullptr;
+    QCursor viewerCursor_;
+
+    // The selection drag.
+    bool pressHadFocus_ = false;  // the viewer had the focus at the last press
+    bool buttonDown_ = false;     // the left button went down on this viewer
+    bool linkClick_ = false;      // a hot-spot click is being handled
+    bool autoScrolling_ = false;
+    bool leftHeld_ = false;
+    QPoint lastMousePoint_;  // in panel coordinates
+    QTimer autoScrollTimer_;
+
+    int quietRepaints_ = 0;  // while positive, the core's repaint requests are ours to handle
+    bool borderRedrawPosted_ = false;
+    TColor paintedBorderColour_ = 0xFFFFFFFFu;
+};
+
+}  // namespace tarnivel

@@ -1,0 +1,156 @@
+// The mouse on the viewer: selection by dragging, auto-scroll, word selection and hot spots.
+#include <algorithm>
+
+#include <QMouseEvent>
+
+#include "html/document/form_input_controls.h"
+#include "html/viewer/widget/html_viewer.h"
+#include "html/viewer/widget/paint_panel.h"
+#include "html/viewer/widget/word_selection.h"
+
+namespace tarnivel {
+namespace {
+
+bool SelectionEmpty(const TSectionList& document) { return document.SelFrom >= document.SelTo; }
+
+}  // namespace
+
+int THTMLViewer::PositionAtPanelPoint(QPoint point, int* caretY) {
+    int caretX = 0, y = 0, caretHeight = 0;
+    TCell* cell = nullptr;
+    TSectionList& document = core_->Document();
+    const int position =
+        document.PositionAtPoint(measuringCanvas_, point.x(), point.y() + document.ScrollTop, caretX, y, caretHeight, cell);
+    if (caretY) *caretY = y;
+    return position;
+}
+
+bool THTMLViewer::HotSpotAt(QPoint point, TUrlTarget& link, InlineControl*& control) {
+    TSectionList& document = core_->Document();
+    return document.LinkAtPoint(measuringCanvas_, point.x(), point.y() + document.ScrollTop, link, control);
+}
+
+void THTMLViewer::PanelMousePress(QMouseEvent& event) {
+    pressHadFocus_ = hasFocus();
+    setFocus(Qt::MouseFocusReason);
+    linkClick_ = false;
+    if (event.button() != Qt::LeftButton) return;
+    buttonDown_ = true;
+    lastMousePoint_ = event.position().toPoint();
+    // The first press on a viewer without the focus only gives it the focus.
+    if (!pressHadFocus_) return;
+    const int anchor = PositionAtPanelPoint(lastMousePoint_);
+    core_->SetSelectionAnchor(anchor);
+    if (anchor < 0) return;
+    TSectionList& document = core_->Document();
+    if (!SelectionEmpty(document)) RepaintPanel();
+    document.SelFrom = anchor;
+    document.SelTo = anchor;
+    core_->SetCaretPosition(anchor);
+}
+
+void THTMLViewer::PanelMouseMove(QMouseEvent& event) {
+    const QPoint point = event.position().toPoint();
+    lastMousePoint_ = point;
+    UpdateHotSpot(point);
+    if (!(event.buttons() & Qt::LeftButton)) return;
+    if (!autoScrolling_ && (point.y() <= 0 || point.y() > height())) {
+        autoScrolling_ = true;
+        QMetaObject::invokeMethod(this, [this] { StartAutoScroll(); }, Qt::QueuedConnection);
+    }
+    if (!core_->NoSelect()) ExtendSelectionTo(point);
+}
+
+void THTMLViewer::UpdateHotSpot(QPoint point) {
+    TUrlTarget link;
+    InlineControl* control = nullptr;
+    const bool hot = HotSpotAt(point, link, control);
+    const Qt::CursorShape shape = hot ? Qt::PointingHandCursor : viewerCursor_.shape();
+    if (panel_->cursor().shape() != shape) {
+        if (hot)
+            panel_->setCursor(Qt::PointingHandCursor);
+        else
+            panel_->setCursor(viewerCursor_);
+    }
+    core_->SetHoverLink(link.Url, link.Target);
+}
+
+void THTMLViewer::ExtendSelectionTo(QPoint point) {
+    if (!pressHadFocus_ || core_->SelectionAnchor() < 0) return;
+    point.setY(std::clamp(point.y(), 0, height()));
+    const int position = PositionAtPanelPoint(point);
+    if (position < 0) return;
+    if (position != core_->CaretPosition() && !core_->NoSelect()) {
+        TSectionList& document = core_->Document();
+        const int anchor = core_->SelectionAnchor();
+        document.SelFrom = std::min(anchor, position);
+        document.SelTo = std::max(anchor, position);
+        RepaintPanel();
+    }
+    core_->SetCaretPosition(position);
+}
+
+void THTMLViewer::StartAutoScroll() {
+    if (!autoScrolling_) return;
+    AutoScrollStep();
+    if (autoScrolling_) autoScrollTimer_.start();
+}
+
+void THTMLViewer::AutoScrollStep() {
+    const int y = lastMousePoint_.y();
+    if (!autoScrolling_ || (y >= 1 && y <= height())) {
+        StopAutoScroll();
+        return;
+    }
+    int lines = 1;
+    if (y < -AutoScrollFarDistance || y > height() + AutoScrollFarDistance) lines = AutoScrollFarLines;
+    const int step = lines * ViewerLineStep;
+    ScrollVerticallyTo(VerticalOffset() + (y <= 0 ? -step : step));
+    ExtendSelectionTo(lastMousePoint_);
+}
+
+void THTMLViewer::StopAutoScroll() {
+    autoScrolling_ = false;
+    autoScrollTimer_.stop();
+}
+
+void THTMLViewer::PanelMouseRelease(QMouseEvent& event) {
+    if (event.button() != Qt::LeftButton) return;
+    const QPoint point = event.position().toPoint();
+    lastMousePoint_ = point;
+    ExtendSelectionTo(point);
+    pressHadFocus_ = false;
+    StopAutoScroll();
+    const bool clicked = buttonDown_;
+    buttonDown_ = false;
+    if (!clicked || !SelectionEmpty(core_->Document())) return;
+    TUrlTarget link;
+    InlineControl* control = nullptr;
+    if (!HotSpotAt(point, link, control)) return;
+    if (auto* image = dynamic_cast<TImageFormControlObj*>(control)) {
+        // The hit test left the point inside the picture with the control.
+        image->ImageClick();
+        return;
+    }
+    if (link.Url.empty()) return;
+    core_->SetHoverLink(link.Url, link.Target);
+    linkClick_ = true;
+    core_->FollowHotSpot();
+}
+
+void THTMLViewer::PanelDoubleClick(QMouseEvent& event) {
+    if (event.button() != Qt::LeftButton) return;
+    if (core_->NoSelect() || core_->Busy() || linkClick_) return;
+    int caretY = 0;
+    const int position = PositionAtPanelPoint(event.position().toPoint(), &caretY);
+    if (position < 0) return;
+    core_->SetCaretPosition(position);
+    TSectionList& document = core_->Document();
+    const WordRange word = WordAt(document, measuringCanvas_, position, caretY);
+    if (word.Empty()) return;
+    document.SelFrom = word.From;
+    document.SelTo = word.To;
+    RepaintPanel();
+}
+
+}  // namespace tarnivel
