@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/display_colours.h"
 
 namespace tarnivel {
 
@@ -12,8 +15,16 @@ bool noDisplayAvailable() {
     return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+void initialiseScreenColours() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    InitialiseDisplayColours(screen ? screen->depth() : 32);
+}
+
 void ensureGuiApplication() {
-    if (QCoreApplication::instance()) return;
+    if (QCoreApplication::instance()) {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) initialiseScreenColours();
+        return;
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && noDisplayAvailable()) {
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     }
@@ -22,6 +33,7 @@ void ensureGuiApplication() {
     static char name[] = "tarnivel";
     static char* argv[] = {name, nullptr};
     static std::unique_ptr<QGuiApplication> application = std::make_unique<QGuiApplication>(argc, argv);
+    initialiseScreenColours();
 }
 
 }  // namespace tarnivel

@@ -8,6 +8,10 @@ namespace tarnivel {
 // respected. An application the program made itself is used as it is. Call on the main thread.
 void ensureGuiApplication();
 
+// Fixes the process's screen colour class from the primary screen's depth (and
+// TARNIVEL_COLOUR_BITS), unless it is fixed already. Needs a QGuiApplication.
+void initialiseScreenColours();
+
 // True when the environment offers no display to a Qt application.
 bool noDisplayAvailable();
 

@@ -11,14 +11,17 @@
 #include <QPen>
 
 #include "platform/code_page.h"
+#include "platform/display_colours.h"
 #include "platform/qt/code_page_936.h"
 
 namespace tarnivel {
 
 namespace {
 
-QColor qtColour(TColor c) {
-    const TColor plain = resolveColour(c);
+// On a palette screen every colour drawn is the shared palette's nearest entry.
+QColor qtColour(TColor c, const SharedPalette* palette) {
+    TColor plain = resolveColour(c);
+    if (palette) plain = palette->NearestColour(plain);
     return QColor(redOf(plain), greenOf(plain), blueOf(plain));
 }
 
@@ -102,7 +105,7 @@ void QtCanvas::drawText(int x, int baselineY, std::string_view bytes, bool opaqu
     if (opaque) {
         fillRect({x, baselineY - m.ascent, x + font_->textExtent(bytes), baselineY + m.descent}, backColour);
     }
-    const QColor colour = qtColour(selected_.color);
+    const QColor colour = qtColour(selected_.color, palette_);
     painter_->setFont(font_->undecoratedFont());
     painter_->setPen(colour);
 
@@ -206,12 +209,12 @@ void QtCanvas::drawGlyphs(const QRawFont& face, const QList<quint32>& glyphs,
 
 void QtCanvas::fillRect(const Rect& r, TColor colour) {
     if (!painter_ || r.isEmpty()) return;
-    painter_->fillRect(qtRect(r), qtColour(colour));
+    painter_->fillRect(qtRect(r), qtColour(colour, palette_));
 }
 
 void QtCanvas::frameRect(const Rect& r, TColor colour) {
     if (!painter_ || r.isEmpty()) return;
-    const QColor c = qtColour(colour);
+    const QColor c = qtColour(colour, palette_);
     painter_->fillRect(QRect(r.left, r.top, r.width(), 1), c);
     painter_->fillRect(QRect(r.left, r.bottom - 1, r.width(), 1), c);
     painter_->fillRect(QRect(r.left, r.top, 1, r.height()), c);
@@ -220,7 +223,7 @@ void QtCanvas::frameRect(const Rect& r, TColor colour) {
 
 void QtCanvas::drawLine(Point from, Point to, TColor colour, int penWidth) {
     if (!painter_ || from == to) return;
-    const QColor c = qtColour(colour);
+    const QColor c = qtColour(colour, palette_);
     if (penWidth > 1) {
         painter_->setPen(QPen(c, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter_->drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
@@ -245,17 +248,26 @@ void QtCanvas::drawLine(Point from, Point to, TColor colour, int penWidth) {
 
 void QtCanvas::drawEllipse(const Rect& r, TColor pen, TColor fill, bool fillIt) {
     if (!painter_ || r.isEmpty()) return;
-    painter_->setPen(QPen(qtColour(pen), 0));
-    painter_->setBrush(fillIt ? QBrush(qtColour(fill)) : QBrush(Qt::NoBrush));
+    painter_->setPen(QPen(qtColour(pen, palette_), 0));
+    painter_->setBrush(fillIt ? QBrush(qtColour(fill, palette_)) : QBrush(Qt::NoBrush));
     // A one-pixel outline is drawn on the rectangle's inclusive edges.
     painter_->drawEllipse(QRect(r.left, r.top, r.width() - 1, r.height() - 1));
 }
 
 void QtCanvas::drawImage(const Rect& target, const PixelImage& image) {
     if (!painter_ || target.isEmpty() || image.isNull()) return;
-    // The pixels are borrowed for the call only, so no copy is made.
-    const QImage view(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
-                      image.width * 4, QImage::Format_ARGB32);
+    // The pixels are borrowed for the call only, so no copy is made, except on a palette
+    // screen, where the picture is drawn reduced to the shared palette.
+    const PixelImage* source = &image;
+    PixelImage reduced;
+    if (palette_) {
+        reduced = image;
+        PaletteReducer reducer(*palette_);
+        for (std::uint32_t& pixel : reduced.pixels) pixel = reducer.Reduce(pixel);
+        source = &reduced;
+    }
+    const QImage view(reinterpret_cast<const uchar*>(source->pixels.data()), source->width, source->height,
+                      source->width * 4, QImage::Format_ARGB32);
     const bool smooth = painter_->testRenderHint(QPainter::SmoothPixmapTransform);
     painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter_->drawImage(qtRect(target), view);

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "platform/canvas.h"
+#include "platform/display_colours.h"
 #include "platform/qt/font_advances.h"
 #include "platform/qt/font_cache.h"
 
@@ -56,6 +57,9 @@ public:
     // For the parts of the viewer that draw with Qt directly (pictures, controls); null on a
     // measuring canvas.
     QPainter* painter() const { return painter_; }
+    // The palette every colour and picture drawn is reduced to: the shared palette on a
+    // palette screen, none otherwise.
+    void setPalette(const SharedPalette* palette) { palette_ = palette; }
     // The Qt font the selected description resolved to.
     const QFont& qtFont() const { return font_->font(); }
 
@@ -72,6 +76,7 @@ private:
     static constexpr std::size_t RecentFontCount = 8;
 
     QPainter* painter_ = nullptr;  // not owned
+    const SharedPalette* palette_ = ActiveSharedPalette();
     int pixelsPerInch_;
     bool printer_ = false;
     FontCache& cache_;
