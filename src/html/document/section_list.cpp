@@ -5,6 +5,7 @@
 #include "html/document/coordinate_limits.h"
 #include "html/document/inline_control.h"
 #include "html/document/text_section.h"
+#include "html/images/gif/gif_image.h"
 
 namespace tarnivel {
 
@@ -80,9 +81,16 @@ int TSectionList::LayOut(Canvas& canvas, int y, int width, int& maxWidth, int& c
     AnimationTimerEnabled = false;
     for (InlineControl* control : AllControls) control->SizeControl(canvas);
     const int height = TCell::LayOut(canvas, y, width, maxWidth, counter);
+    // Animated images start afresh from frame 1 (a printing copy leaves them still).
+    for (TGIFImage* image : AnimatedImages) {
+        image->ShowFrame(1);
+        image->SetAnimating(false);
+        if (!IsPrintCopy) image->SetAnimating(true);
+    }
     AnimationTimerEnabled = !AnimatedImages.empty();
     return height;
 }
+
 
 int TSectionList::Draw(Canvas& canvas, const Rect& clip, int paintWidth, int x, int y) {
     PageLimitY = clip.bottom;

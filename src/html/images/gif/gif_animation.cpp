@@ -96,7 +96,8 @@ void TGIFImage::ShowFrame(int n) {
 }
 
 void TGIFImage::AnimationStep(const Invalidate& invalidate, Clock::time_point now) {
-    if (!animating_ || empty_ || headerOnly_ || frames_.empty()) return;
+    // A single frame has nothing to step to.
+    if (!animating_ || empty_ || headerOnly_ || frames_.size() < 2) return;
     if (now - lastStepTime_ < std::chrono::milliseconds(stepDelay_)) return;
     lastStepTime_ = now;
 

@@ -243,3 +243,23 @@ TEST(GifFiles, LoadsFromAFileAndFailsForAMissingOne) {
 
 }  // namespace
 }  // namespace tarnivel::testing
+
+namespace tarnivel::testing {
+namespace {
+
+TEST(GifFixtures, TheProjectsAnimatedPicturesRead) {
+    TGIFImage ball, star;
+    ASSERT_TRUE(ball.LoadFromFile(TARNIVEL_FIXTURES "/animated.gif", GifLoadMode::Full, nullptr));
+    EXPECT_EQ(ball.FrameCount(), 8);
+    EXPECT_EQ(ball.LoopCount(), 0);
+    EXPECT_EQ(ball.Frame(1).DelayMs, 120);
+    EXPECT_EQ(ball.Composite().pixel(0, 0), Opaque(0xFFFFFF));
+    ASSERT_TRUE(star.LoadFromFile(TARNIVEL_FIXTURES "/transparent-animated.gif", GifLoadMode::Full, nullptr));
+    EXPECT_EQ(star.FrameCount(), 2);
+    EXPECT_TRUE(star.HasTransparency());
+    EXPECT_EQ(star.Composite().pixel(0, 0), 0u);
+    EXPECT_EQ(star.Composite().pixel(16, 16), Opaque(0xFAC81E));
+}
+
+}  // namespace
+}  // namespace tarnivel::testing

@@ -1,0 +1,14 @@
+#include "html/document/document_animation.h"
+
+#include "html/document/section_list.h"
+#include "html/images/gif/gif_image.h"
+
+namespace tarnivel {
+
+void StepAnimations(TSectionList& document, const std::function<void(const Rect&)>& invalidate) {
+    if (document.IsPrintCopy) return;
+    for (TGIFImage* image : document.AnimatedImages)
+        if (image->PaintedOnce()) image->AnimationStep(invalidate);
+}
+
+}  // namespace tarnivel
