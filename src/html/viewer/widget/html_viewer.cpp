@@ -11,6 +11,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 
+#include "html/document/document_animation.h"
 #include "html/document/selection_text.h"
 #include "html/viewer/widget/paint_panel.h"
 #include "html/viewer/widget/panel_painting.h"
@@ -36,6 +37,8 @@ THTMLViewer::THTMLViewer(QWidget* parent)
     connect(horizontalBar_, &QAbstractSlider::valueChanged, this, [this](int value) { HorizontalBarMoved(value); });
     autoScrollTimer_.setInterval(AutoScrollInterval);
     connect(&autoScrollTimer_, &QTimer::timeout, this, [this] { AutoScrollStep(); });
+    animationTimer_.setInterval(TSectionList::AnimationInterval);
+    connect(&animationTimer_, &QTimer::timeout, this, [this] { AnimationTick(); });
     ConnectCore();
     resize(150, 150);
     ApplyBounds();
@@ -149,6 +152,16 @@ void THTMLViewer::DrawPanel(QPainter& painter, const QRect& clip) {
     PaintPanelBackground(painter, clip, picture, PanelColour(), HorizontalOffset(), VerticalOffset());
     PaintDocument(painter, document, clip, panel_->size(), HorizontalOffset());
     if (BorderColour() != paintedBorderColour_) PostBorderRedraw();
+    if (document.AnimationTimerEnabled && !animationTimer_.isActive()) animationTimer_.start();
+}
+
+void THTMLViewer::AnimationTick() {
+    TSectionList& document = core_->Document();
+    if (!document.AnimationTimerEnabled) {
+        animationTimer_.stop();
+        return;
+    }
+    StepAnimations(document, [this](const Rect& r) { panel_->update(r.left, r.top, r.width(), r.height()); });
 }
 
 void THTMLViewer::paintEvent(QPaintEvent* event) {

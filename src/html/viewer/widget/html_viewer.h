@@ -125,6 +125,9 @@ private:
     void StartAutoScroll();
     void AutoScrollStep();
     void StopAutoScroll();
+    // A tick of the animation timer: steps the document's animated pictures; the timer stops
+    // when the document has none and starts again when a paint finds some.
+    void AnimationTick();
     // Hit tests in panel coordinates.
     int PositionAtPanelPoint(QPoint point, int* caretY = nullptr);
     bool HotSpotAt(QPoint point, TUrlTarget& link, InlineControl*& control);
@@ -145,6 +148,7 @@ private:
     bool leftHeld_ = false;
     QPoint lastMousePoint_;  // in panel coordinates
     QTimer autoScrollTimer_;
+    QTimer animationTimer_;
 
     int quietRepaints_ = 0;  // while positive, the core's repaint requests are ours to handle
     bool borderRedrawPosted_ = false;
