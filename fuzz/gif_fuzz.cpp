@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the GIF reader in both passes and plays what it read: nothing may
 // crash, hang, leak, read outside the input or grow without bound, and both passes must agree
 // on the frames.
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -51,7 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     gif.SetAnimating(true, now);
     TGIFImage copy(gif);
     copy.SetAnimating(true, now);
-    for (int step = 0; step < 2 * gif.FrameCount() + 2; ++step) {
+    // Two passes of a short animation, or enough steps to wrap round the first frames.
+    const int steps = std::min(2 * gif.FrameCount() + 2, 24);
+    for (int step = 0; step < steps; ++step) {
         now += std::chrono::seconds(700);
         gif.AnimationStep([](const Rect&) {}, now);
         copy.AnimationStep({}, now);

@@ -41,7 +41,10 @@ std::uint8_t DisposalOf(std::uint8_t packed) {
 class TGIFImage::Parser {
    public:
     Parser(TGIFImage& image, std::span<const std::uint8_t> data, GifLoadMode mode, const SharedPalette* palette)
-        : image_(image), bytes_(data), full_(mode == GifLoadMode::Full), palette_(palette) {}
+        : image_(image), bytes_(data), full_(mode == GifLoadMode::Full) {
+        // Frames mostly share their colours, so the palette's answers are remembered.
+        if (palette && full_) reducer_ = std::make_unique<PaletteReducer>(*palette);
+    }
 
     bool Run() {
         if (bytes_.Size() < 3 || std::memcmp(bytes_.Here(), "GIF", 3) != 0) return false;
@@ -89,7 +92,7 @@ class TGIFImage::Parser {
             if (static_cast<int>(image_.frames_.size()) >= GifLimits::MaxFrames) return false;
             return ReadFrame();
         }
-        if (introducer != ExtensionIntroducer) return false;  // the trailer or an unknown byte
+        if (introducer == Trailer || introducer != ExtensionIntroducer) return false;  // or an unknown byte
         const std::uint8_t label = bytes_.Byte();
         switch (label) {
             case GraphicControlLabel: ReadGraphicControl(); return true;
@@ -187,13 +190,16 @@ class TGIFImage::Parser {
         const std::uint8_t* table = localTable ? localTable : image_.globalColourTable_.data();
         const int bits = localTable ? frame.LocalColourBits : image_.maxColourBits_;
         const int entries = 1 << bits;
+        // Indices past the table are black.
+        const std::uint32_t black = reducer_ ? reducer_->Reduce(OpaqueAlpha) : OpaqueAlpha;
         for (int i = 0; i < 256; ++i) {
-            std::uint32_t colour = OpaqueAlpha;  // indices past the table are black
+            std::uint32_t colour = black;
             if (i < entries) {
                 const std::uint8_t* rgb = table + 3 * i;
-                colour |= (static_cast<std::uint32_t>(rgb[0]) << 16) | (static_cast<std::uint32_t>(rgb[1]) << 8) | rgb[2];
+                colour = OpaqueAlpha | (static_cast<std::uint32_t>(rgb[0]) << 16) |
+                         (static_cast<std::uint32_t>(rgb[1]) << 8) | rgb[2];
+                if (reducer_) colour = reducer_->Reduce(colour);
             }
-            if (palette_) colour = palette_->NearestArgb(colour);
             frame.Colours[static_cast<std::size_t>(i)] = colour;
         }
         if (frame.Transparent) frame.Colours[frame.TransparentIndex] = 0;
@@ -215,7 +221,7 @@ class TGIFImage::Parser {
     TGIFImage& image_;
     GifBytes bytes_;
     bool full_;
-    const SharedPalette* palette_;
+    std::unique_ptr<PaletteReducer> reducer_;
     GraphicControl control_;
     std::size_t spent_ = 0;
     std::size_t logicalWidth_ = 0;  // the logical screen as far as it is known
