@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "html/document/section_list.h"
+#include "platform/display_colours.h"
 #include "platform/qt/qt_canvas.h"
 
 namespace tarnivel {
@@ -22,7 +23,9 @@ int FirstTileEdge(int from, int offset, int tile) {
 }  // namespace
 
 QColor QtColour(TColor colour) {
-    const TColor plain = resolveColour(colour);
+    TColor plain = resolveColour(colour);
+    // On a palette screen the panel's own colours are the shared palette's too.
+    if (const SharedPalette* palette = ActiveSharedPalette()) plain = palette->NearestColour(plain);
     return QColor(redOf(plain), greenOf(plain), blueOf(plain));
 }
 
