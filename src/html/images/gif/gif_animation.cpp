@@ -1,5 +1,7 @@
 // Composing frames on the logical screen and stepping through them.
 #include <algorithm>
+#include <array>
+#include <mutex>
 
 #include "html/images/gif/gif_image.h"
 
@@ -16,24 +18,85 @@ const PixelImage& TGIFImage::Composite() const {
     return composite_ ? *composite_ : none;
 }
 
-PixelImage& TGIFImage::MutableComposite() {
-    if (composite_.use_count() > 1) composite_ = std::make_shared<PixelImage>(*composite_);
-    return *composite_;
+// A few recent changes of composite, held weakly: an entry serves while its result is still
+// held by the image that made it.
+struct TGIFImage::TransitionMemo {
+    struct Entry {
+        std::weak_ptr<const PixelImage> from;
+        std::weak_ptr<const PixelImage> savedIn;
+        bool savedInNone = true;
+        int savedForIn = 0;
+        int disposed = 0;
+        int drawn = 0;
+        std::weak_ptr<const PixelImage> result;
+        std::weak_ptr<const PixelImage> savedOut;
+        bool savedOutNone = true;
+        int savedForOut = 0;
+    };
+    std::mutex lock;
+    std::array<Entry, 8> entries;
+    std::size_t next = 0;
+};
+
+std::shared_ptr<TGIFImage::TransitionMemo> TGIFImage::NewMemo() { return std::make_shared<TransitionMemo>(); }
+
+void TGIFImage::Transition(int disposed, int drawn) {
+    if (!composite_) return;
+    const auto matches = [&](const TransitionMemo::Entry& e) {
+        return e.disposed == disposed && e.drawn == drawn && e.savedForIn == savedFor_ &&
+               e.from.lock() == composite_ &&
+               (savedImage_ ? !e.savedInNone && e.savedIn.lock() == savedImage_ : e.savedInNone);
+    };
+    if (memo_) {
+        const std::lock_guard<std::mutex> hold(memo_->lock);
+        for (const TransitionMemo::Entry& e : memo_->entries) {
+            if (!matches(e)) continue;
+            std::shared_ptr<const PixelImage> result = e.result.lock();
+            std::shared_ptr<const PixelImage> saved = e.savedOut.lock();
+            if (!result || (!e.savedOutNone && !saved)) continue;
+            composite_ = std::move(result);
+            savedImage_ = std::move(saved);
+            savedFor_ = e.savedForOut;
+            return;
+        }
+    }
+
+    TransitionMemo::Entry entry;
+    entry.from = composite_;
+    entry.savedIn = savedImage_;
+    entry.savedInNone = !savedImage_;
+    entry.savedForIn = savedFor_;
+    entry.disposed = disposed;
+    entry.drawn = drawn;
+
+    auto next = std::make_shared<PixelImage>(*composite_);
+    DisposeFrame(disposed, *next);
+    DrawFrame(drawn, *next);
+    composite_ = std::move(next);
+
+    if (memo_) {
+        entry.result = composite_;
+        entry.savedOut = savedImage_;
+        entry.savedOutNone = !savedImage_;
+        entry.savedForOut = savedFor_;
+        const std::lock_guard<std::mutex> hold(memo_->lock);
+        memo_->entries[memo_->next] = entry;
+        memo_->next = (memo_->next + 1) % memo_->entries.size();
+    }
 }
 
-void TGIFImage::DrawFrame(int n) {
-    if (!composite_ || n < 1 || n > FrameCount()) return;
+void TGIFImage::DrawFrame(int n, PixelImage& composite) {
+    if (n < 1 || n > FrameCount()) return;
     const TFrame& frame = Frame(n);
     if (!frame.Decoded()) return;
-    PixelImage& composite = MutableComposite();
     // The logical screen covers every frame.
     const int left = frame.Left, top = frame.Top, width = frame.FrameWidth;
 
     if (frame.Disposal == 3) {
-        if (savedImage_.width != width || savedImage_.height != frame.FrameHeight)
-            savedImage_ = PixelImage(width, frame.FrameHeight);
+        auto saved = std::make_shared<PixelImage>(width, frame.FrameHeight);
         for (int y = 0; y < frame.FrameHeight; ++y)
-            std::copy_n(composite.row(top + y) + left, width, savedImage_.row(y));
+            std::copy_n(composite.row(top + y) + left, width, saved->row(y));
+        savedImage_ = std::move(saved);
         savedFor_ = n;
     }
 
@@ -52,18 +115,17 @@ void TGIFImage::DrawFrame(int n) {
     }
 }
 
-void TGIFImage::DisposeFrame(int n) {
-    if (!composite_ || n < 1 || n > FrameCount()) return;
+void TGIFImage::DisposeFrame(int n, PixelImage& composite) {
+    if (n < 1 || n > FrameCount()) return;
     const TFrame& frame = Frame(n);
     if (frame.Disposal == 2) {
-        PixelImage& composite = MutableComposite();
         const std::uint32_t clear = ClearPixel();
         for (int y = 0; y < frame.FrameHeight; ++y)
             std::fill_n(composite.row(frame.Top + y) + frame.Left, frame.FrameWidth, clear);
-    } else if (frame.Disposal == 3 && savedFor_ == n) {
-        PixelImage& composite = MutableComposite();
+    } else if (frame.Disposal == 3 && savedFor_ == n && savedImage_) {
         for (int y = 0; y < frame.FrameHeight; ++y)
-            std::copy_n(savedImage_.row(y), frame.FrameWidth, composite.row(frame.Top + y) + frame.Left);
+            std::copy_n(savedImage_->row(y), frame.FrameWidth, composite.row(frame.Top + y) + frame.Left);
+        savedImage_.reset();
         savedFor_ = 0;
     }
 }
@@ -82,17 +144,17 @@ void TGIFImage::SetAnimating(bool on, Clock::time_point now) {
         lastStepTime_ = now;
     }
     if (!on && shownFrame_ >= 2) {
-        DisposeFrame(shownFrame_ - 1);
+        const int shown = shownFrame_ - 1;
         shownFrame_ = 1;
-        DrawFrame(1);
+        Transition(shown, 1);
     }
 }
 
 void TGIFImage::ShowFrame(int n) {
     if (n == shownFrame_) return;
-    DisposeFrame(shownFrame_);
+    const int shown = shownFrame_;
     shownFrame_ = n > FrameCount() ? 1 : n <= 0 ? FrameCount() : n;
-    DrawFrame(shownFrame_);
+    Transition(shown, shownFrame_);
 }
 
 void TGIFImage::AnimationStep(const Invalidate& invalidate, Clock::time_point now) {
@@ -115,8 +177,7 @@ void TGIFImage::AnimationStep(const Invalidate& invalidate, Clock::time_point no
     if (skipFirstStep_) {
         skipFirstStep_ = false;
     } else {
-        DisposeFrame(shownFrame_ == 1 ? FrameCount() : shownFrame_ - 1);
-        DrawFrame(shownFrame_);
+        Transition(shownFrame_ == 1 ? FrameCount() : shownFrame_ - 1, shownFrame_);
         if (invalidate) invalidate(lastDrawRect_);
     }
     stepDelay_ = ScaledDelay(shownFrame_);

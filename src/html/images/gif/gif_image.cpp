@@ -73,11 +73,7 @@ class TGIFImage::Parser {
         }
         image_.logicalWidth_ = static_cast<int>(width);
         image_.logicalHeight_ = static_cast<int>(height);
-        if (full_) {
-            if (!Spend(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)) return false;
-            image_.composite_ = std::make_shared<PixelImage>(image_.logicalWidth_, image_.logicalHeight_,
-                                                             image_.ClearPixel());
-        }
+        if (full_ && !Spend(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)) return false;
         image_.animated_ = image_.frames_.size() > 1;
         image_.empty_ = false;
         return true;
@@ -248,6 +244,7 @@ TGIFImage::TGIFImage(const TGIFImage& source)
       composite_(source.composite_),
       savedImage_(source.savedImage_),
       savedFor_(source.savedFor_),
+      memo_(source.memo_),
       // The copy starts where a fresh load starts: showing what the source shows, its first
       // step only arming the timer.
       skipFirstStep_(true),
@@ -259,8 +256,9 @@ TGIFImage::~TGIFImage() = default;
 void TGIFImage::Reset() {
     frames_.clear();
     composite_.reset();
-    savedImage_ = PixelImage();
+    savedImage_.reset();
     savedFor_ = 0;
+    memo_.reset();
     shownFrame_ = 1;
     loopCount_ = 1;
     passCount_ = 1;
@@ -279,7 +277,12 @@ bool TGIFImage::Parse(std::span<const std::uint8_t> bytes, GifLoadMode mode, con
     headerOnly_ = mode == GifLoadMode::HeaderOnly;
     Parser parser(*this, bytes, mode, palette);
     if (!parser.Run() || parser.Failed()) return false;
-    if (mode == GifLoadMode::Full && !frames_.empty()) DrawFrame(shownFrame_);
+    if (mode == GifLoadMode::Full) {
+        auto composite = std::make_shared<PixelImage>(logicalWidth_, logicalHeight_, ClearPixel());
+        DrawFrame(shownFrame_, *composite);
+        composite_ = std::move(composite);
+        memo_ = NewMemo();
+    }
     return true;
 }
 

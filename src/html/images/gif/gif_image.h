@@ -110,13 +110,16 @@ class TGIFImage final : public ImagePicture {
 
    private:
     class Parser;
+    struct TransitionMemo;
+    static std::shared_ptr<TransitionMemo> NewMemo();
     void Reset();
     bool Parse(std::span<const std::uint8_t> bytes, GifLoadMode mode, const SharedPalette* palette);
-    PixelImage& MutableComposite();
     // The composite's pixel where nothing is drawn or a frame restores to background.
     std::uint32_t ClearPixel() const;
-    void DrawFrame(int n);
-    void DisposeFrame(int n);
+    // Disposes frame `disposed` (none when 0) and draws frame `drawn` (none when 0).
+    void Transition(int disposed, int drawn);
+    void DisposeFrame(int n, PixelImage& composite);
+    void DrawFrame(int n, PixelImage& composite);
     int ScaledDelay(int n) const;
 
     bool animated_ = false;
@@ -133,11 +136,14 @@ class TGIFImage final : public ImagePicture {
 
     // Decoded frames never change, so copies share them.
     std::vector<std::shared_ptr<const TFrame>> frames_;
-    // Shared with copies until one of them composes another frame.
-    std::shared_ptr<PixelImage> composite_;
+    // Shared with copies until one of them composes another frame; never changed once shared.
+    std::shared_ptr<const PixelImage> composite_;
     // The composite under the frame being shown when that frame restores to previous.
-    PixelImage savedImage_;
+    std::shared_ptr<const PixelImage> savedImage_;
     int savedFor_ = 0;
+    // Shared by an image and all its copies: the frame changes composed lately, so that copies
+    // stepping alike share their composites instead of each holding its own.
+    std::shared_ptr<TransitionMemo> memo_;
 
     bool animating_ = false;
     Rect lastDrawRect_{};

@@ -1,6 +1,9 @@
 // Stepping through frames: loop counts, delays, disposal, copies, and drawing over the page.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
+
 #include "gif_test_support.h"
 
 namespace tarnivel::testing {
@@ -192,6 +195,34 @@ TEST_F(GifAnimation, CopiesShareFramesButAnimateOnTheirOwn) {
     EXPECT_EQ(copy.Composite().pixel(0, 0), Opaque(Green));
     EXPECT_EQ(Shown(), Opaque(Red));
     EXPECT_EQ(gif.ShownFrame(), 1);
+}
+
+// A page showing one GIF in many places must not hold a composite for each: copies stepping
+// alike share what they compose, and each still shows the right frame.
+TEST_F(GifAnimation, CopiesSteppingAlikeShareTheirComposites) {
+    GifFrameSpec middle = SolidFrame(2, 2, 1, 1, 1);
+    middle.disposal = 3;  // restore to previous: the saved pixels are shared as well
+    Start(Screen(4, 4, {SolidFrame(4, 4, 0), middle, SolidFrame(1, 1, 2)}, 0));
+    std::vector<std::unique_ptr<TGIFImage>> copies;
+    for (int i = 0; i < 50; ++i) {
+        copies.push_back(std::make_unique<TGIFImage>(gif));
+        copies.back()->SetAnimating(true, start);
+    }
+    const std::uint32_t expected[][2] = {{Opaque(Red), Opaque(Green)},   // frame 2 over frame 1
+                                         {Opaque(Blue), Opaque(Red)},    // frame 3, frame 2 restored
+                                         {Opaque(Red), Opaque(Red)}};    // frame 1 again
+    for (int round = 0; round < 7; ++round) {
+        for (auto& copy : copies) copy->AnimationStep({}, start + milliseconds(100 * (round + 1)));
+        std::set<const PixelImage*> composites;
+        for (auto& copy : copies) composites.insert(&copy->Composite());
+        EXPECT_EQ(composites.size(), 1u) << round;
+        if (round == 0) continue;
+        const auto& want = expected[(round - 1) % 3];
+        for (auto& copy : copies) {
+            ASSERT_EQ(copy->Composite().pixel(0, 0), want[0]) << round;
+            ASSERT_EQ(copy->Composite().pixel(1, 1), want[1]) << round;
+        }
+    }
 }
 
 TEST_F(GifAnimation, StepsRepaintWhereThePictureWasLastDrawn) {
