@@ -63,6 +63,7 @@ public:
 
     // ---- text operations ----
     void SelectAllText();
+    // Puts the whole selection on the clipboard; an empty selection leaves the clipboard alone.
     void CopySelection();
     int SelectionLength();
     bool SearchText(const std::string& text, bool matchCase);

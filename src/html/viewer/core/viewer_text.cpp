@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include "html/document/selection_text.h"
 #include "html/viewer/core/load_name.h"
 #include "html/viewer/core/viewer_core.h"
 
@@ -19,8 +20,10 @@ void ViewerCore::SelectAllText() {
 }
 
 void ViewerCore::CopySelection() {
-    document_.ClipboardTarget = &clipboard_;
-    document_.CollectSelection();
+    // The whole selection, however long: the clipboard collector would cut it at 32499 bytes
+    // and a long page copied would lose its end.
+    if (document_.SelFrom >= document_.SelTo) return;
+    clipboard_.setText(SelectedText(document_));
 }
 
 int ViewerCore::SelectionLength() { return document_.SelectionSize(); }

@@ -12,7 +12,6 @@
 #include <QScrollBar>
 
 #include "html/document/document_animation.h"
-#include "html/document/selection_text.h"
 #include "html/viewer/widget/paint_panel.h"
 #include "html/viewer/widget/panel_painting.h"
 #include "html/viewer/widget/t32_scroll_bar.h"
@@ -204,10 +203,6 @@ void THTMLViewer::focusOutEvent(QFocusEvent* event) {
 
 // ---- copying ----
 
-void THTMLViewer::CopySelection() {
-    TSectionList& document = core_->Document();
-    if (document.SelFrom >= document.SelTo) return;
-    clipboard_.setText(SelectedText(document));
-}
+void THTMLViewer::CopySelection() { core_->CopySelection(); }
 
 }  // namespace tarnivel

@@ -102,6 +102,8 @@ void THTMLViewer::AutoScrollStep() {
         StopAutoScroll();
         return;
     }
+    // A load started by a handler meanwhile is left to finish.
+    if (core_->Busy()) return;
     int lines = 1;
     if (y < -AutoScrollFarDistance || y > height() + AutoScrollFarDistance) lines = AutoScrollFarLines;
     const int step = lines * ViewerLineStep;

@@ -43,6 +43,19 @@ TEST_F(ViewerTest, CopyNeedsASelection) {
     EXPECT_EQ(viewer.SelectionLength(), 6);
 }
 
+TEST_F(ViewerTest, CopyOfALongSelectionKeepsItsEnd) {
+    std::string page;
+    for (int i = 0; i < 2000; ++i) page += "<p>paragraph " + std::to_string(i) + " of the long page</p>";
+    viewer.LoadHtmlFile(write("long.htm", page + "<p>last words</p>"));
+    viewer.SelectAllText();
+    viewer.CopySelection();
+    const std::string copied = clipboard.text();
+    ASSERT_GT(copied.size(), 32499u);
+    EXPECT_EQ(copied, SelectedText(viewer.Document()));
+    EXPECT_NE(copied.find("last words"), std::string::npos);
+    EXPECT_EQ(viewer.SelectionLength(), static_cast<int>(copied.size()));
+}
+
 TEST_F(ViewerTest, SelectAllCoversTheWholeTextUnlessSelectionIsOff) {
     viewer.SelectAllText();
     EXPECT_EQ(viewer.Document().SelTo, 0) << "an empty document selects nothing";
