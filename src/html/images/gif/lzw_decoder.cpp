@@ -1,5 +1,6 @@
 #include "html/images/gif/lzw_decoder.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tarnivel {
@@ -73,8 +74,13 @@ std::size_t DecodeLzw(GifBytes& bytes, std::uint8_t* out, std::size_t capacity) 
     const int endCode = clearCode + 1;
     std::array<std::uint16_t, MaxCodes> prefix{};
     std::array<std::uint8_t, MaxCodes> suffix{};
+    // Length of each code's string, so that a string is written straight to its place.
+    std::array<std::uint16_t, MaxCodes> length{};
     std::array<std::uint8_t, StackLimit + 1> stack;
-    for (int i = 0; i < clearCode; ++i) suffix[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+    for (int i = 0; i < clearCode; ++i) {
+        suffix[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+        length[static_cast<std::size_t>(i)] = 1;
+    }
 
     int width = minimumSize + 1;
     int limit = clearCode * 2;
@@ -105,6 +111,43 @@ std::size_t DecodeLzw(GifBytes& bytes, std::uint8_t* out, std::size_t capacity) 
         }
 
         const int inCode = code;
+        const std::size_t room = capacity - written;
+        // A code of the table, or the one being defined (its string is the previous string
+        // and that string's first character), whose string fits: written from its end.
+        const std::size_t oldLength = length[static_cast<std::size_t>(oldCode)];
+        const std::size_t fastLength = code < freeCode                     ? length[static_cast<std::size_t>(code)]
+                                       : code == freeCode && oldLength > 0 ? oldLength + 1
+                                                                           : 0;
+        if (fastLength > 0 && fastLength <= StackLimit && fastLength <= room) {
+            std::uint8_t* target = out + written;
+            std::size_t i = fastLength - 1;
+            int c = code;
+            if (code == freeCode) {
+                target[i--] = firstChar;
+                c = oldCode;
+            }
+            for (; i > 0; --i) {
+                target[i] = suffix[static_cast<std::size_t>(c)];
+                c = prefix[static_cast<std::size_t>(c)];
+            }
+            target[0] = suffix[static_cast<std::size_t>(c)];
+            firstChar = target[0];
+            written += fastLength;
+            if (freeCode < MaxCodes) {
+                prefix[static_cast<std::size_t>(freeCode)] = static_cast<std::uint16_t>(oldCode);
+                suffix[static_cast<std::size_t>(freeCode)] = firstChar;
+                length[static_cast<std::size_t>(freeCode)] = static_cast<std::uint16_t>(
+                    std::min<std::size_t>(length[static_cast<std::size_t>(oldCode)] + 1u, 0xFFFF));
+                ++freeCode;
+                if (freeCode >= limit && limit < MaxCodes) {
+                    limit *= 2;
+                    ++width;
+                }
+            }
+            oldCode = inCode;
+            continue;
+        }
+
         int sp = 0;
         if (code >= freeCode) {
             stack[static_cast<std::size_t>(sp++)] = firstChar;
@@ -125,6 +168,8 @@ std::size_t DecodeLzw(GifBytes& bytes, std::uint8_t* out, std::size_t capacity) 
         if (freeCode < MaxCodes) {
             prefix[static_cast<std::size_t>(freeCode)] = static_cast<std::uint16_t>(oldCode);
             suffix[static_cast<std::size_t>(freeCode)] = firstChar;
+            length[static_cast<std::size_t>(freeCode)] = static_cast<std::uint16_t>(
+                std::min<std::size_t>(length[static_cast<std::size_t>(oldCode)] + 1u, 0xFFFF));
             ++freeCode;
             if (freeCode >= limit && limit < MaxCodes) {
                 limit *= 2;
