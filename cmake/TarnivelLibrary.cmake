@@ -16,8 +16,10 @@ function(tarnivel_library name dir)
 endfunction()
 
 # tarnivel_test(NAME DIR LIBS...): one GoogleTest executable of every .cpp below DIR.
+# A widgets/ folder below DIR holds tests that need a QApplication; tarnivel_widget_test builds it.
 function(tarnivel_test name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/widgets/")
   if(NOT sources)
     return()
   endif()
