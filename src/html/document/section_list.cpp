@@ -87,6 +87,10 @@ int TSectionList::LayOut(Canvas& canvas, int y, int width, int& maxWidth, int& c
         image->SetAnimating(false);
         if (!IsPrintCopy) image->SetAnimating(true);
     }
+    // Controls may have moved, even out of the view: the next paint places them all anew and
+    // hides those it does not reach, as after a scroll.
+    ScrollMoved = true;
+    for (InlineControl* control : AllControls) control->Shown = false;
     AnimationTimerEnabled = !AnimatedImages.empty();
     return height;
 }

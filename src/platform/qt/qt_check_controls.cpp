@@ -1,10 +1,38 @@
 #include "platform/qt/qt_check_controls.h"
 
+#include <algorithm>
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+
 #include "platform/qt/classic_palette.h"
 
 namespace tarnivel {
 
 namespace {
+
+// The platform's check mark fills the whole small window, as the page sized it, instead of
+// keeping the style's own indicator size (which may be a pixel larger and lose its edge).
+template <class Button>
+void paintIndicator(Button& button, QStyle::PrimitiveElement element, QRect square) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.rect = square;
+    option.state |= button.isChecked() ? QStyle::State_On : QStyle::State_Off;
+    if (button.isDown()) option.state |= QStyle::State_Sunken;
+    QPainter painter(&button);
+    button.style()->drawPrimitive(element, &option, &painter, &button);
+}
+
+class SquareCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override { paintIndicator(*this, QStyle::PE_IndicatorCheckBox, rect()); }
+    bool hitButton(const QPoint& point) const override { return rect().contains(point); }
+};
 
 // A radio button that a click only ever checks, as radio buttons do; it stands alone on its
 // panel, so Qt's own grouping of siblings does not apply.
@@ -14,6 +42,11 @@ public:
 
 protected:
     void nextCheckState() override { setChecked(true); }
+    void paintEvent(QPaintEvent*) override {
+        const int side = std::min(width(), height());
+        paintIndicator(*this, QStyle::PE_IndicatorRadioButton, QRect(0, 0, side, side));
+    }
+    bool hitButton(const QPoint& point) const override { return rect().contains(point); }
 };
 
 }  // namespace
@@ -21,7 +54,7 @@ protected:
 // ---- check boxes ----
 
 QtCheckBoxControl::QtCheckBoxControl(QWidget& surface)
-    : QtChildControl(ChildControlKind::CheckBox, new QCheckBox(&surface), nullptr) {
+    : QtChildControl(ChildControlKind::CheckBox, new SquareCheckBox(&surface), nullptr) {
     QCheckBox* check = box();
     QObject::connect(check, &QCheckBox::toggled, context(), [this] { raiseChange(); });
     QObject::connect(check, &QCheckBox::clicked, context(), [this] { raiseClick(); });

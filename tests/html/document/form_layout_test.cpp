@@ -106,6 +106,27 @@ TEST_F(FormLayout, ScrollingAwayHidesTheWindow) {
     EXPECT_FALSE(control.Shown);
 }
 
+TEST_F(FormLayout, ALayoutThatMovesAControlOutOfTheViewHidesIt) {
+    auto before = std::make_unique<TSection>(0, AlignTextLeft, nullptr, TMyFont{});
+    before->AppendText("aa bb cc dd ee ff");
+    document.Add(std::move(before));
+    TFormControlObj& control = standIn(FormElement::Input, {});
+    auto layOutAndPaintAt = [&](int width) {
+        int maxWidth = 0;
+        int counter = 0;
+        document.LayOut(canvas, 0, width, maxWidth, counter);
+        document.Draw(canvas, {0, 0, width, 60}, width, 10, 0);
+    };
+    layOutAndPaintAt(600);
+    ASSERT_TRUE(window(control).isVisible());
+    // Narrow, the text above wraps into six lines and pushes the control below the view, with no
+    // scrolling at all.
+    layOutAndPaintAt(24);
+    EXPECT_FALSE(window(control).isVisible());
+    layOutAndPaintAt(600);
+    EXPECT_TRUE(window(control).isVisible());
+}
+
 TEST_F(FormLayout, RadioPanelTakesItsCellBackground) {
     TCell cell(&document);
     cell.HasOwnBackground = true;
