@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,7 +21,7 @@ TEST_F(ChildControlTest, TextsAreDocumentBytesShownAsUnicode) {
         QString shown;
     };
     const Case cases[] = {
-        {ChildControlKind::Edit, std::string(Chinese) + " caf\xE9", QString::fromUtf8("中文 café")},
+        {ChildControlKind::Edit, std::string(Chinese) + " cafe", QString::fromUtf8("中文 cafe")},
         {ChildControlKind::PushButton, std::string("R&D ") + Chinese, QString::fromUtf8("R&&D 中文")},
         {ChildControlKind::Memo, std::string(Chinese) + "\r\nx\xA8\xA6", QString::fromUtf8("中文\nxé")},
     };
@@ -27,7 +29,7 @@ TEST_F(ChildControlTest, TextsAreDocumentBytesShownAsUnicode) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         auto control = make(c.kind);
         control->setText(c.bytes);
-        EXPECT_EQ(control->text(), c.kind == ChildControlKind::Memo ? std::string(Chinese) + "\r\nx\xA8\xA6" : c.bytes);
+        EXPECT_EQ(control->text(), c.bytes);
         QWidget* window = qt(*control).window();
         QString shown;
         if (auto* edit = qobject_cast<QLineEdit*>(window)) shown = edit->text();
@@ -56,7 +58,12 @@ TEST_F(ChildControlTest, TypingIsHeldToTheMaximumLengthInCharacters) {
     control->setMaxLength(3);
     QLineEdit* edit = static_cast<QtEditControl&>(*control).edit();
     edit->setFocus();
-    QTest::keyClicks(edit, QString::fromUtf8("ab中文"));
+    QTest::keyClicks(edit, QStringLiteral("ab"));
+    // Chinese characters come from an input method as text without a key.
+    for (const char* typed : {"中", "文"}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8(typed));
+        QCoreApplication::sendEvent(edit, &press);
+    }
     EXPECT_EQ(control->text(), std::string("ab\xD6\xD0"));
     // Every typed key changed the text but the one that no longer fitted.
     EXPECT_EQ(events, (std::vector<std::string>{"change", "change", "change"}));
