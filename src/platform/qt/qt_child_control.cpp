@@ -26,13 +26,18 @@ public:
     explicit KeyReporter(QtChildControl& control) : control_(control) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress && watched == control_.input_) {
-            const int key = virtualKeyFor(static_cast<QKeyEvent*>(event)->key());
-            // A copy: the handler may destroy the control, and this reporter with it.
-            const auto report = control_.events_.keyDown;
-            if (key != 0 && report) report(key);
-        }
-        return false;
+        if (event->type() != QEvent::KeyPress || watched != control_.input_) return false;
+        const int key = virtualKeyFor(static_cast<QKeyEvent*>(event)->key());
+        // A copy: the handler may destroy the control, and this reporter with it.
+        const auto report = control_.events_.keyDown;
+        if (key != 0 && report) report(key);
+        // The widget handles the key here and now, and a key it leaves does not travel on to
+        // the viewer, as keys of a child window never reach its parent: the viewer gets only the
+        // paging keys the form passes on.
+        QPointer<QObject> target(watched);
+        if (target) static_cast<QObject*>(target)->event(event);
+        event->accept();
+        return true;
     }
 
 private:

@@ -24,6 +24,7 @@ QtListBoxControl::QtListBoxControl(QWidget& surface)
     rows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rows->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     rows->setUniformItemSizes(true);
+    rows->setTextElideMode(Qt::ElideNone);
     QObject::connect(rows, &QListWidget::itemSelectionChanged, context(), [this] { raiseChange(); });
     QObject::connect(rows, &QListWidget::currentRowChanged, context(), [this] { raiseChange(); });
 }
@@ -36,6 +37,14 @@ void QtListBoxControl::setFont(const FontDescription& font) {
     if (!rows) return;
     const int height = QFontMetrics(rows->font()).height();
     for (int i = 0; i < rows->count(); ++i) rows->item(i)->setSizeHint(QSize(0, height));
+}
+
+void QtListBoxControl::setClientSize(int width, int height) {
+    QListWidget* rows = list();
+    if (!rows) return;
+    const long long needed = static_cast<long long>(rows->count()) * QFontMetrics(rows->font()).height();
+    const int bar = needed > height ? rows->verticalScrollBar()->sizeHint().width() : 0;
+    QtChildControl::setClientSize(std::max(0, width) + bar, height);
 }
 
 void QtListBoxControl::setMultiSelect(bool multiSelect) {

@@ -15,6 +15,8 @@ public:
     explicit QtListBoxControl(QWidget& surface);
 
     void setFont(const FontDescription& font) override;
+    // The inside holds the rows; a scroll bar, when the items need one, comes on top of it.
+    void setClientSize(int width, int height) override;
     void setMultiSelect(bool multiSelect) override;
     void clearItems() override;
     void addItem(std::string_view text) override;

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "child_control_fixture.h"
@@ -112,12 +113,23 @@ TEST_F(ChildControlTest, ListRowsAreOneFontHighAndClientSizeIsInsideTheFrame) {
     list->setClientSize(100, rowHeight * 4);
     QCoreApplication::processEvents();
     EXPECT_EQ(rows->viewport()->height(), rowHeight * 4);
+    // The bar the twelve items need does not narrow the rows.
+    EXPECT_TRUE(rows->verticalScrollBar()->isVisible());
+    EXPECT_EQ(rows->viewport()->width(), 100);
     EXPECT_EQ(rows->visualItemRect(rows->item(1)).top(), rowHeight);
     list->setTopItem(5);
     EXPECT_EQ(list->topItem(), 5);
     EXPECT_EQ(rows->indexAt(QPoint(2, 1)).row(), 5);
     list->setTopItem(0);
     EXPECT_EQ(list->topItem(), 0);
+
+    // Items that fit need no bar and get no room for one.
+    auto few = make(ChildControlKind::ListBox, {10, 200, 50, 220});
+    few->setFont(font);
+    for (int i = 0; i < 3; ++i) few->addItem("x");
+    few->setClientSize(100, rowHeight * 4);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(few->bounds().width(), list->bounds().width() - rows->verticalScrollBar()->width());
 }
 
 TEST_F(ChildControlTest, ComboIsAListTheUserCannotTypeInto) {

@@ -16,6 +16,7 @@
 #include "html/viewer/widget/panel_painting.h"
 #include "html/viewer/widget/t32_scroll_bar.h"
 #include "platform/qt/code_page_936.h"
+#include "platform/qt/qt_child_control_host.h"
 
 namespace tarnivel {
 
@@ -25,6 +26,8 @@ THTMLViewer::THTMLViewer(QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
     panel_ = new TPaintPanel(*this);
     panel_->setCursor(viewerCursor_);
+    controlHost_ = std::make_unique<QtChildControlHost>(*panel_, this);
+    core_->Document().ControlHost = controlHost_.get();
     verticalBar_ = new T32ScrollBar(this);
     verticalBar_->setSingleStep(ViewerLineStep);
     verticalBar_->hide();
@@ -48,6 +51,7 @@ THTMLViewer::~THTMLViewer() {
     core_->RepaintRequested = nullptr;
     core_->WaitCursorShown = nullptr;
     core_->SubmissionPosted = nullptr;
+    core_->Document().ControlHost = nullptr;
 }
 
 ViewerCore& THTMLViewer::core() { return *core_; }

@@ -21,6 +21,7 @@ class QScrollBar;
 namespace tarnivel {
 
 class InlineControl;
+class QtChildControlHost;
 class T32ScrollBar;
 struct TUrlTarget;
 class TPaintPanel;
@@ -136,6 +137,8 @@ private:
     QtClipboard clipboard_;
     std::unique_ptr<WidgetViewerCore> core_;
     TPaintPanel* panel_ = nullptr;
+    // The document's form controls are widgets on the panel; keys they pass on come here.
+    std::unique_ptr<QtChildControlHost> controlHost_;
     T32ScrollBar* verticalBar_ = nullptr;
     QScrollBar* horizontalBar_ = nullptr;
     QCursor viewerCursor_;
