@@ -1,0 +1,22 @@
+#include "browser/browser_text.h"
+
+#include <QFile>
+
+#include "platform/qt/code_page_936.h"
+
+namespace tarnivel {
+
+QString FileNameText(const std::string& name) {
+    return QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+std::string FileNameBytes(const QString& name) { return QFile::encodeName(name).toStdString(); }
+
+QString DocumentText(std::string_view bytes) { return decodeCodePage936(bytes); }
+
+QString MenuCaption(const QString& text) {
+    QString caption = text;
+    return caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+}  // namespace tarnivel

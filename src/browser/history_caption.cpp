@@ -1,0 +1,13 @@
+#include "browser/history_caption.h"
+
+#include "browser/browser_text.h"
+
+namespace tarnivel {
+
+QString HistoryCaption(const std::string& file, const std::string& title) {
+    QString caption = FileNameText(file).left(MaxHistoryCaption);
+    if (!title.empty()) caption = (caption + QStringLiteral("--") + DocumentText(title)).left(MaxHistoryCaption);
+    return caption;
+}
+
+}  // namespace tarnivel

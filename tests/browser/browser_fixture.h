@@ -1,0 +1,91 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QApplication>
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "browser/browser_window.h"
+#include "browser/program_starter.h"
+#include "html/viewer/widget/html_viewer.h"
+
+namespace tarnivel::testing {
+
+// What the browser asked to start, instead of starting it.
+struct StartRequest {
+    bool desktop = false;  // opened with the desktop's application rather than started
+    QString program;
+    QStringList arguments;
+};
+
+class RecordingStarter : public ProgramStarter {
+public:
+    explicit RecordingStarter(std::vector<StartRequest>& requests) : requests_(requests) {}
+    void startProgram(const QString& program, const QStringList& arguments) override {
+        requests_.push_back({false, program, arguments});
+    }
+    void openWithDesktop(const QString& file) override { requests_.push_back({true, file, {}}); }
+
+private:
+    std::vector<StartRequest>& requests_;
+};
+
+// A browser window that starts nothing and answers its dialogs through `answer`, with a scratch
+// directory for the pages it opens.
+class BrowserTest : public ::testing::Test {
+protected:
+    BrowserTest() {
+        static std::atomic<int> serial{0};
+        dir = std::filesystem::temp_directory_path() /
+              ("tarnivel-browser-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
+        std::filesystem::create_directories(dir);
+        browser.SetProgramStarter(std::make_unique<RecordingStarter>(started));
+        browser.RunDialog = [this](QDialog& dialog) {
+            ++dialogsRun;
+            return answer ? answer(dialog) : false;
+        };
+    }
+    ~BrowserTest() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+
+    std::string write(const std::string& name, std::string_view bytes) {
+        const std::filesystem::path path = dir / name;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+
+    static std::string page(const std::string& title, const std::string& body) {
+        return "<html><head><title>" + title + "</title></head><body>" + body + "</body></html>";
+    }
+
+    ViewerCore& core() { return browser.Core(); }
+
+    // Follows a link as a click on it does once the button is released.
+    void clickLink(const std::string& url) {
+        core().SetHoverLink(url, "");
+        core().FollowHotSpot();
+    }
+
+    std::filesystem::path dir;
+    std::vector<StartRequest> started;
+    std::function<bool(QDialog&)> answer;
+    int dialogsRun = 0;
+    TForm1 browser;
+};
+
+}  // namespace tarnivel::testing

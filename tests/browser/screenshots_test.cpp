@@ -1,0 +1,58 @@
+// Pictures of the windows for a person to look at; run with --gtest_also_run_disabled_tests.
+// They go to the folder in TARNIVEL_SHOTS, or /tmp.
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+#include "browser/colour_grid.h"
+#include "browser/font_form.h"
+#include "browser/submit_form.h"
+#include "browser_fixture.h"
+
+namespace tarnivel::testing {
+namespace {
+
+QString ShotPath(const char* name) {
+    const QString folder = qEnvironmentVariableIsEmpty("TARNIVEL_SHOTS") ? QDir::tempPath()
+                                                                         : qEnvironmentVariable("TARNIVEL_SHOTS");
+    return folder + QStringLiteral("/tarnivel-") + QString::fromLatin1(name) + QStringLiteral(".png");
+}
+
+using BrowserShots = BrowserTest;
+
+TEST_F(BrowserShots, DISABLED_BrowserOnARealPage) {
+    browser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
+    core().LoadHtmlFile(TARNIVEL_FIXTURES "/../../samples/english.htm");
+    core().LoadHtmlFile(TARNIVEL_FIXTURES "/../../samples/chinese.htm");
+    browser.BackButton()->click();
+    core().SetHoverLink("river.htm#ferry", "");
+    QApplication::processEvents();
+    ASSERT_TRUE(browser.grab().save(ShotPath("browser")));
+}
+
+TEST_F(BrowserShots, DISABLED_FontDialog) {
+    TFontForm form;
+    form.setFontName("Times New Roman");
+    form.setFontColor(clBtnText);
+    form.setFontSize(12);
+    form.setHotSpotColor(rgb(0, 0, 255));
+    form.setBackground(clWindow);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(form.FontColorGrid(), Qt::LeftButton, {}, QPoint(45, 9));
+    QApplication::processEvents();
+    ASSERT_TRUE(form.grab().save(ShotPath("font-dialog")));
+}
+
+TEST_F(BrowserShots, DISABLED_SubmissionDialog) {
+    TSubmitForm form;
+    form.ShowSubmission("http://example.com/cgi-bin/order.cgi", "POST",
+                        {"name=Li Wei", "city=\xB1\xB1\xBE\xA9", "qty=2", "gift=on", "note=leave at the door"});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(form.grab().save(ShotPath("submit-dialog")));
+}
+
+}  // namespace
+}  // namespace tarnivel::testing
