@@ -76,6 +76,10 @@ void TForm1::PrintClick() {
     Guarded([&] { PrintPages(first, last); });
 }
 
+bool TForm1::CanPrint() const { return false; }
+
+void TForm1::PrintPages(int, int) {}
+
 void TForm1::FindClick() {
     findDialog_->show();
     findDialog_->raise();
