@@ -89,26 +89,26 @@ void TFontForm::buildWidgets() {
     fontListBox_ = new QListWidget(this);
     fontListBox_->setObjectName(QStringLiteral("FontListBox"));
     fontListBox_->setFont(ListFont());
-    fontListBox_->setGeometry(8, 242, 100, 89);
+    fontListBox_->setGeometry(8, 242, 128, 89);
     BuddyLabel(QStringLiteral("&N字体名称"), fontListBox_, this, {8, 224});
     backListBox_ = new QListWidget(this);
     backListBox_->setObjectName(QStringLiteral("BackListBox"));
     backListBox_->setFont(ListFont());
-    backListBox_->setGeometry(114, 242, 87, 89);
-    BuddyLabel(QStringLiteral("&B背景"), backListBox_, this, {114, 224});
+    backListBox_->setGeometry(142, 242, 84, 89);
+    BuddyLabel(QStringLiteral("&B背景"), backListBox_, this, {142, 224});
 
     resetButton_ = new QPushButton(QStringLiteral("&R重排"), this);
     resetButton_->setObjectName(QStringLiteral("ResetButton"));
     resetButton_->setAutoDefault(false);
-    resetButton_->setGeometry(220, 238, 79, 25);
+    resetButton_->setGeometry(234, 240, 65, 25);
     okButton_ = new QPushButton(QStringLiteral("确定"), this);
     okButton_->setObjectName(QStringLiteral("OKButton"));
     okButton_->setDefault(true);
-    okButton_->setGeometry(220, 272, 79, 25);
+    okButton_->setGeometry(234, 273, 65, 25);
     cancelButton_ = new QPushButton(QStringLiteral("取消"), this);
     cancelButton_->setObjectName(QStringLiteral("Cancel"));
     cancelButton_->setAutoDefault(false);
-    cancelButton_->setGeometry(220, 306, 79, 25);
+    cancelButton_->setGeometry(234, 306, 65, 25);
 
     // A click marks its cell; a colour set from outside unmarks the grid.
     connect(fontColorGrid_, &TColorGrid::colourPicked, this, [this](TColor c) {
@@ -125,7 +125,9 @@ void TFontForm::buildWidgets() {
     connect(fontListBox_, &QListWidget::currentTextChanged, this, [this](const QString& name) {
         if (!name.isEmpty()) setFontName(name.toUtf8().toStdString());
     });
-    connect(backListBox_, &QListWidget::currentTextChanged, this, [this](const QString&) { setBackground(background()); });
+    connect(backListBox_, &QListWidget::currentTextChanged, this, [this](const QString& name) {
+        if (!name.isEmpty()) setBackground(NameToColour(name.toStdString()).value_or(clBtnFace));
+    });
     connect(resetButton_, &QPushButton::clicked, this, &TFontForm::reset);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);

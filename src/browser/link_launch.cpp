@@ -47,8 +47,8 @@ bool IsLocalLink(const std::string& src) {
 
 LinkLaunch ClassifyLocalLink(const std::string& src, const std::function<std::string(const std::string&)>& resolve) {
     const std::string link = src.substr(0, MaxLinkText);
-    std::size_t split = link.find(' ');
-    if (split == std::string::npos) split = link.find('?');
+    // The earlier of the two: a '?' before a blank starts the parameters, it is no part of the name.
+    const std::size_t split = link.find_first_of(" ?");
     const std::string name = link.substr(0, split);
     const std::string parameters = split == std::string::npos ? std::string() : link.substr(split + 1);
 

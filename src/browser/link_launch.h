@@ -26,8 +26,8 @@ struct LinkLaunch {
 bool IsLocalLink(const std::string& src);
 
 // The launch a local link asks for. The link (at most 255 characters) splits at its first
-// blank, or else at its first '?', into a name and parameter text; `resolve` turns the name
-// into a file. The file's extension decides the kind.
+// blank or '?' into a name and parameter text; `resolve` turns the name into a file. The
+// file's extension decides the kind.
 LinkLaunch ClassifyLocalLink(const std::string& src, const std::function<std::string(const std::string&)>& resolve);
 
 }  // namespace tarnivel

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMouseEvent>
 #include <QString>
 #include <QStringList>
 #include <QToolButton>
@@ -79,6 +80,28 @@ protected:
     void clickLink(const std::string& url) {
         core().SetHoverLink(url, "");
         core().FollowHotSpot();
+    }
+
+    // The point of the viewer's panel on the character at a document position.
+    QPoint panelPointOf(int position) {
+        int x = 0, y = 0;
+        TSectionList& document = core().Document();
+        EXPECT_TRUE(document.PointOfPosition(browser.Viewer()->measuringCanvas(), position, x, y)) << position;
+        return QPoint(10 + x + 3, y - document.ScrollTop + 6);
+    }
+
+    void mouse(QEvent::Type type, QPoint at, Qt::MouseButtons held, Qt::MouseButton button = Qt::NoButton) {
+        QWidget* panel = browser.Viewer()->paintPanel();
+        const QPointF local(at);
+        QMouseEvent event(type, local, local, QPointF(panel->mapToGlobal(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(panel, &event);
+    }
+
+    // Moves onto the point and clicks it with the left button.
+    void clickOn(QPoint at) {
+        mouse(QEvent::MouseMove, at, Qt::NoButton);
+        mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, at, Qt::NoButton, Qt::LeftButton);
     }
 
     std::filesystem::path dir;

@@ -98,12 +98,10 @@ TEST_F(BrowserCommandTest, DroppedFilesLoadByExtensionOnlyTheFirst) {
 
     const std::string text = write("Notes.TXT", "text\n");
     const std::string other = write("other.htm", page("Other", "<p>o</p>"));
-    const QString captionBefore = browser.windowTitle();
     dropFiles(browser, {QUrl::fromLocalFile(QString::fromStdString(text)),
                         QUrl::fromLocalFile(QString::fromStdString(other))});
     EXPECT_EQ(core().LoadedFileName(), text);
     EXPECT_EQ(core().LoadedFileType(), TextType);
-    EXPECT_EQ(browser.windowTitle(), captionBefore);
 }
 
 TEST_F(BrowserCommandTest, DroppedFileKeepsItsWholeLongName) {

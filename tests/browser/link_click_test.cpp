@@ -27,7 +27,7 @@ TEST(LinkLaunchTest, OnlyRelativeDriveOrFileLinksAreTheBrowsers) {
     for (const LinkCase& c : cases) EXPECT_EQ(IsLocalLink(c.link), c.local) << c.link;
 }
 
-TEST(LinkLaunchTest, SplitsAtTheFirstBlankElseAtTheFirstQuestionMark) {
+TEST(LinkLaunchTest, SplitsAtTheFirstBlankOrQuestionMark) {
     std::vector<std::string> resolved;
     auto resolve = [&](const std::string& name) {
         resolved.push_back(name);
@@ -38,7 +38,7 @@ TEST(LinkLaunchTest, SplitsAtTheFirstBlankElseAtTheFirstQuestionMark) {
     EXPECT_EQ(a.file, "/base/tool.exe");
     EXPECT_EQ(a.arguments, (std::vector<std::string>{"-v", "-q"}));
 
-    // A blank comes first: the '?' belongs to the parameters, runs of blanks separate nothing.
+    // A blank comes first: the '?' belongs to the parameters; runs of blanks separate nothing.
     LinkLaunch b = ClassifyLocalLink("Tool.EXE  one?two  three", resolve);
     EXPECT_EQ(b.file, "/base/Tool.EXE");
     EXPECT_EQ(b.arguments, (std::vector<std::string>{"one?two", "three"}));
@@ -70,10 +70,7 @@ TEST_F(BrowserLinkTest, ClickOnProgramLinkStartsTheResolvedProgramWithItsArgumen
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
     core().LoadHtmlFile(write("links.htm", "<html><body><a href=\"bin/run.exe?--page 2\">"
                                            "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX</a></body></html>"));
-    QWidget* panel = browser.Viewer()->paintPanel();
-    const QPoint onLink(40, 12);
-    QTest::mouseMove(panel, onLink);
-    QTest::mouseClick(panel, Qt::LeftButton, {}, onLink);
+    clickOn(panelPointOf(4));
     QApplication::processEvents();
 
     ASSERT_EQ(started.size(), 1u);
