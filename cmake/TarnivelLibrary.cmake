@@ -1,9 +1,10 @@
 # tarnivel_library(NAME DIR DEPS...): a static library of every .cpp below DIR (an interface
 # library while the folder has none yet), so that adding a file needs no edit to the build.
-# The Qt implementation under src/platform/qt is a library of its own and never part of the engine.
+# The Qt implementation under src/platform/qt and the windows under src/app/window are libraries
+# of their own: the libraries made here stay windowless.
 function(tarnivel_library name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/src/platform/qt/")
+  list(FILTER sources EXCLUDE REGEX "/src/platform/qt/|/src/app/window/")
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
@@ -16,10 +17,11 @@ function(tarnivel_library name dir)
 endfunction()
 
 # tarnivel_test(NAME DIR LIBS...): one GoogleTest executable of every .cpp below DIR.
-# A widgets/ folder below DIR holds tests that need a QApplication; tarnivel_widget_test builds it.
+# A widgets/ folder below DIR, and the window tests below tests/app/window, hold tests that need
+# a QApplication; tarnivel_widget_test builds them.
 function(tarnivel_test name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/widgets/")
+  list(FILTER sources EXCLUDE REGEX "/widgets/|/tests/app/window/")
   if(NOT sources)
     return()
   endif()

@@ -1,0 +1,128 @@
+// Gathering pages into the pending list: the start file, the file list's commands and the
+// search of a folder tree.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+
+#include "window_fixture.h"
+
+namespace tarnivel::testing {
+namespace {
+
+TEST_F(WindowTest, TheStartFileLandsInThePendingListExactlyAsGiven) {
+    // Relative, with blanks, a "#" and Chinese, not even a web-page name: nothing is changed.
+    const std::string given = "../网页 目录/Page #1.Txt";
+    Open(given);
+    EXPECT_EQ(pending(), QStringList{QString::fromStdString(given)});
+}
+
+TEST_F(WindowTest, AddingTheSameFileTwiceKeepsOneEntryWhileCaseMakesANewOne) {
+    write("files/a.htm", "<p>a</p>");
+    write("files/A.htm", "<p>A</p>");
+    write("files/b.html", "<p>b</p>");
+    Open();
+    openDirectory(dir / "files");
+    const QString folder = QString::fromStdString((dir / "files").string()) + "/";
+
+    clickEntry("FileListBox1", "a.htm");
+    click("TransparentButton1");
+    clickEntry("FileListBox1", "a.htm");
+    click("TransparentButton1");
+    EXPECT_EQ(pending(), QStringList{folder + "a.htm"});
+
+    // Added entries lose their selection mark; the double-click adds the entry under the mouse.
+    auto* files = control<QListWidget>("FileListBox1");
+    EXPECT_TRUE(files->selectedItems().isEmpty());
+    const QListWidgetItem* upper = files->findItems("A.htm", Qt::MatchExactly).front();
+    QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(upper).center());
+    EXPECT_EQ(pending(), (QStringList{folder + "a.htm", folder + "A.htm"}));
+
+    // "Convert all" only gathers: every file of the list, each once.
+    click("TransparentButton2");
+    EXPECT_EQ(pending(), (QStringList{folder + "a.htm", folder + "A.htm", folder + "b.html"}));
+}
+
+TEST_F(WindowTest, RemoveTakesTheFocusedEntryAndRemoveAllEmptiesTheList) {
+    write("files/a.htm", "<p>a</p>");
+    write("files/b.htm", "<p>b</p>");
+    write("files/c.htm", "<p>c</p>");
+    Open();
+    openDirectory(dir / "files");
+    click("TransparentButton2");
+    const QString folder = QString::fromStdString((dir / "files").string()) + "/";
+
+    click("TransparentButton3");  // nothing focused yet
+    EXPECT_EQ(pending().size(), 3);
+    clickEntry("ListBox1", folder + "b.htm");
+    click("TransparentButton3");
+    EXPECT_EQ(pending(), (QStringList{folder + "a.htm", folder + "c.htm"}));
+    click("TransparentButton4");
+    EXPECT_TRUE(pending().isEmpty());
+}
+
+TEST_F(WindowTest, SearchingATreeAddsEveryWebPageOnceBreadthFirstAfterTheUserAgrees) {
+    write("tree/z.htm", "z");
+    write("tree/sub/a.htm", "a");
+    write("tree/sub/b.html", "b");
+    write("tree/sub/deeper/C.HTM", "c");
+    write("tree/sub/notes.txt", "n");
+    write("tree/.hidden.htm", "h");
+    const std::string tree = (dir / "tree").string();
+    Open();
+    openDirectory(dir / "tree");
+    auto* search = form().findChild<QAction*>("N4");
+    ASSERT_NE(search, nullptr);
+
+    {
+        ModalDriver user;
+        user.Answer(QMessageBox::No);
+        search->trigger();
+        ASSERT_EQ(user.seen.size(), 1u);
+        const SeenBox& question = user.seen.front();
+        EXPECT_EQ(question.Text, QString::fromStdString("是否寻找并添加[" + tree + "]目录下的所有网页文件（包含子目录）？"));
+        EXPECT_EQ(question.Caption, "Morvath 询问您");
+        EXPECT_EQ(question.Icon, QMessageBox::Question);
+        EXPECT_EQ(question.Default, QMessageBox::No);
+        EXPECT_TRUE(pending().isEmpty());
+    }
+
+    // One entry is pending already; the search does not add it again.
+    clickEntry("FileListBox1", "z.htm");
+    click("TransparentButton1");
+    ModalDriver user;
+    user.Answer(QMessageBox::Yes).Answer(QMessageBox::Ok);
+    search->trigger();
+    const QString t = QString::fromStdString(tree);
+    EXPECT_EQ(pending(), (QStringList{t + "/z.htm", t + "/sub/a.htm", t + "/sub/deeper/C.HTM", t + "/sub/b.html"}));
+    ASSERT_EQ(user.seen.size(), 2u);
+    EXPECT_EQ(user.seen[1].Text, "扫描完成！");
+    EXPECT_EQ(user.seen[1].Caption, "Morvath 告诉您");
+    EXPECT_TRUE(user.unexpected.empty());
+}
+
+TEST_F(WindowTest, TheFilterDecidesWhatTheFileListShows) {
+    write("files/a.htm", "a");
+    write("files/b.HTML", "b");
+    write("files/c.txt", "c");
+    write("files/d.png", "d");
+    write("files/noext", "e");
+    Open();
+    openDirectory(dir / "files");
+    auto* filter = control<QComboBox>("FilterComboBox1");
+    auto* files = control<QListWidget>("FileListBox1");
+    auto names = [&] {
+        QStringList shown;
+        for (int i = 0; i < files->count(); ++i) shown << files->item(i)->text();
+        return shown;
+    };
+    EXPECT_EQ(names(), (QStringList{"a.htm", "b.HTML"}));
+    filter->setCurrentIndex(1);
+    EXPECT_EQ(names(), QStringList{"d.png"});
+    filter->setCurrentIndex(2);
+    EXPECT_EQ(names(), QStringList{"c.txt"});
+    filter->setCurrentIndex(3);
+    EXPECT_EQ(names(), (QStringList{"a.htm", "b.HTML", "c.txt", "d.png", "noext"}));
+}
+
+}  // namespace
+}  // namespace tarnivel::testing
