@@ -17,6 +17,7 @@ QString Indent(int level) { return QString(level * IndentStep, QLatin1Char(' '))
 DirectoryListBox::DirectoryListBox(QWidget* parent) : QListWidget(parent) {
     setObjectName(QStringLiteral("DirectoryListBox1"));
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setIconSize(QSize(16, 16));
     connect(this, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { SetDirectory(item->data(PathRole).toString()); });
 }

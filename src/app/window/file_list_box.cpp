@@ -8,6 +8,7 @@ namespace tarnivel {
 FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
     setObjectName(QStringLiteral("FileListBox1"));
     setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setIconSize(QSize(16, 16));
 }
 
 void FileListBox::SetDirectory(const QString& directory) {

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
 namespace tarnivel::testing {
@@ -76,7 +77,7 @@ public:
                 return;
             }
             dialog->setDirectory(directory);
-            dialog->accept();
+            QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
         });
         return *this;
     }

@@ -34,6 +34,7 @@ TEST_F(WindowTest, AddingTheSameFileTwiceKeepsOneEntryWhileCaseMakesANewOne) {
     auto* files = control<QListWidget>("FileListBox1");
     EXPECT_TRUE(files->selectedItems().isEmpty());
     const QListWidgetItem* upper = files->findItems("A.htm", Qt::MatchExactly).front();
+    clickEntry("FileListBox1", "A.htm");
     QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(upper).center());
     EXPECT_EQ(pending(), (QStringList{folder + "a.htm", folder + "A.htm"}));
 

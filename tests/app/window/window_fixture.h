@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QStringList>
 #include <QTest>
@@ -54,6 +55,7 @@ protected:
         return found;
     }
     void click(const char* name) { QTest::mouseClick(control(name), Qt::LeftButton); }
+    QString StatusText(const char* panel) { return control<QLabel>(panel)->text(); }
 
     QStringList pending() {
         QStringList entries;

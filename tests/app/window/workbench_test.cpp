@@ -14,7 +14,6 @@
 namespace tarnivel::testing {
 namespace {
 
-QString StatusText(WindowTest& test, const char* panel) { return test.control<QLabel>(panel)->text(); }
 
 TEST_F(WindowTest, TheTargetFolderStartsAtHomeAndAlwaysEndsInASlash) {
     std::filesystem::create_directories(dir / "out");
@@ -37,7 +36,7 @@ TEST_F(WindowTest, TheTargetFolderStartsAtHomeAndAlwaysEndsInASlash) {
         click("TransparentButton7");
         EXPECT_EQ(user.dialogTitles, std::vector<QString>{"选择目标文件存放目录"});
         EXPECT_EQ(form().TargetDirectory(), c.target);
-        EXPECT_EQ(StatusText(*this, "TSTPanel0"), QString::fromStdString("目标文件夹 ==> " + c.target));
+        EXPECT_EQ(StatusText("TSTPanel0"), QString::fromStdString("目标文件夹 ==> " + c.target));
     }
 
     // Cancelling changes nothing.
@@ -71,7 +70,7 @@ TEST_F(WindowTest, ThePictureFilterShowsAPendingPageAsAPictureThatCouldNotBeHad)
     const std::vector<const TImageObj*> images = Images(form().Preview());
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(images.front()->HeldPicture(), TImageObj::Held::ErrorGlyph);
-    EXPECT_EQ(StatusText(*this, "TSTPanel1"), "  []");
+    EXPECT_EQ(StatusText("TSTPanel1"), "  []");
 }
 
 TEST_F(WindowTest, APreviewShowsThePageTitleAndAFailedOneSaysSoAndLeavesTheStatus) {
@@ -84,7 +83,7 @@ TEST_F(WindowTest, APreviewShowsThePageTitleAndAFailedOneSaysSoAndLeavesTheStatu
     EXPECT_EQ(form().Preview().core().LoadedFileName(), "");
     click("CheckBox1");  // turning it on previews the selected file
     EXPECT_EQ(form().Preview().core().LoadedFileName(), page);
-    EXPECT_EQ(StatusText(*this, "TSTPanel1"), "  [Home]");
+    EXPECT_EQ(StatusText("TSTPanel1"), "  [Home]");
 
     ModalDriver user;
     user.Answer(QMessageBox::Ok);
@@ -93,7 +92,7 @@ TEST_F(WindowTest, APreviewShowsThePageTitleAndAFailedOneSaysSoAndLeavesTheStatu
     EXPECT_EQ(user.seen[0].Text, "该文件不是有效的网页文件！");
     EXPECT_EQ(user.seen[0].Caption, "Morvath 告诉你");
     EXPECT_EQ(user.seen[0].Icon, QMessageBox::Information);
-    EXPECT_EQ(StatusText(*this, "TSTPanel1"), "  [Home]");
+    EXPECT_EQ(StatusText("TSTPanel1"), "  [Home]");
     EXPECT_EQ(form().Preview().core().LoadedFileName(), page);
 }
 
@@ -117,18 +116,20 @@ TEST_F(WindowTest, NoticesCarryTheirCaptionsAndAnEmptyOneBecomesInformation) {
 
 TEST_F(WindowTest, ClosingAsksAndAnsweringNoKeepsTheWindow) {
     Open();
-    ModalDriver user;
-    user.Answer(QMessageBox::No).Answer(QMessageBox::No);
-    EXPECT_FALSE(form().close());
-    click("GradBtn2");
-    EXPECT_TRUE(form().isVisible());
-    EXPECT_TRUE(form().Banner().Animating());
-    ASSERT_EQ(user.seen.size(), 2u);
-    for (const SeenBox& box : user.seen) {
-        EXPECT_EQ(box.Text, "是否现在退出本程序？");
-        EXPECT_EQ(box.Caption, "Morvath 询问您");
-        EXPECT_EQ(box.Icon, QMessageBox::Question);
-        EXPECT_EQ(box.Buttons, QMessageBox::Yes | QMessageBox::No);
+    {
+        ModalDriver user;
+        user.Answer(QMessageBox::No).Answer(QMessageBox::No);
+        EXPECT_FALSE(form().close());
+        click("GradBtn2");
+        EXPECT_TRUE(form().isVisible());
+        EXPECT_TRUE(form().Banner().Animating());
+        ASSERT_EQ(user.seen.size(), 2u);
+        for (const SeenBox& box : user.seen) {
+            EXPECT_EQ(box.Text, "是否现在退出本程序？");
+            EXPECT_EQ(box.Caption, "Morvath 询问您");
+            EXPECT_EQ(box.Icon, QMessageBox::Question);
+            EXPECT_EQ(box.Buttons, QMessageBox::Yes | QMessageBox::No);
+        }
     }
 
     ModalDriver leaving;
