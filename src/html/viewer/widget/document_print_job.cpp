@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRect>
+#include <QTransform>
 
 #include "html/document/section_list.h"
 #include "html/viewer/core/viewer_core.h"
@@ -14,18 +15,24 @@ namespace tarnivel {
 
 namespace {
 
-// One logical unit is one screen pixel, and logical point (0, originY) is the top-left of the
-// printable area.
-void mapPage(QPainter& painter, int originY, const PaperMeasures& paper) {
-    painter.setWindow(QRect(0, originY, ScreenPixelsPerInch, ScreenPixelsPerInch));
-    painter.setViewport(QRect(0, 0, paper.pixelsPerInchX, paper.pixelsPerInchY));
+// One logical unit is one screen pixel, and logical point (logicalX, logicalY) lands on printer
+// pixel (deviceX, deviceY) of the printable area. The printer positions are exact where their
+// screen counterparts are rounded, so a page's first row lies exactly on the top of the printed
+// area and nothing of the row above it shows.
+void mapPage(QPainter& painter, const PaperMeasures& paper, double logicalX, double logicalY, int deviceX,
+             int deviceY) {
+    const double scaleX = static_cast<double>(paper.pixelsPerInchX) / ScreenPixelsPerInch;
+    const double scaleY = static_cast<double>(paper.pixelsPerInchY) / ScreenPixelsPerInch;
+    painter.setWorldTransform(
+        QTransform(scaleX, 0, 0, scaleY, deviceX - logicalX * scaleX, deviceY - logicalY * scaleY));
 }
 
 // Sets the clip in printer pixels, whatever the mapping.
 void clipToPrintedArea(QPainter& painter, const Rect& deviceClip) {
-    painter.setViewTransformEnabled(false);
+    const QTransform mapping = painter.worldTransform();
+    painter.resetTransform();
     painter.setClipRect(QRect(deviceClip.left, deviceClip.top, deviceClip.width(), deviceClip.height()));
-    painter.setViewTransformEnabled(true);
+    painter.setWorldTransform(mapping);
 }
 
 // Puts the page's painter state, font and clips back after the header and footer, also when
@@ -36,6 +43,7 @@ public:
         : painter_(painter), canvas_(canvas), font_(canvas.SelectedFont()), clipDepth_(canvas.ClipDepth()) {
         painter_.save();
         painter_.setClipping(false);
+        canvas_.ClearVisibleRows();
     }
     ~BandScope() {
         canvas_.UnwindClips(clipDepth_);
@@ -120,19 +128,20 @@ private:
         QPainter& painter = printer_.Painter();
         TPrinterCanvas& canvas = printer_.Canvas();
         painter.setClipping(false);
-        mapPage(painter, area.top - geometry_.top, paper_);
+        mapPage(painter, paper_, area.left, area.top, geometry_.leftPosition, geometry_.topPosition);
         clipToPrintedArea(painter, geometry_.deviceClip);
+        canvas.SetVisibleRows(area.top, area.bottom);
         copy_.Draw(canvas, area, geometry_.layoutWidth, geometry_.left, 0);
 
         bool stop = false;
         if (!events_.OnPrintHeader && !events_.OnPrintFooter) return stop;
         BandScope band(painter, canvas);
         if (events_.OnPrintHeader) {
-            mapPage(painter, 0, paper_);
+            mapPage(painter, paper_, 0, 0, 0, 0);
             events_.OnPrintHeader(canvas, numPage, geometry_.pageWidth, geometry_.top, stop);
         }
         if (events_.OnPrintFooter) {
-            mapPage(painter, -(geometry_.top + geometry_.printedHeightScreen), paper_);
+            mapPage(painter, paper_, 0, 0, 0, geometry_.topPosition + geometry_.printedHeight);
             events_.OnPrintFooter(canvas, numPage, geometry_.pageWidth,
                                   geometry_.pageHeight - geometry_.top - geometry_.printedHeightScreen, stop);
         }

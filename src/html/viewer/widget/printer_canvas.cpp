@@ -24,8 +24,20 @@ void TPrinterCanvas::selectFont(const FontDescription& font) {
     QtCanvas::selectFont(font);
 }
 
+void TPrinterCanvas::SetVisibleRows(int top, int bottom) {
+    rowsSet_ = true;
+    rowsTop_ = top;
+    rowsBottom_ = bottom;
+}
+
 void TPrinterCanvas::drawText(int x, int baselineY, std::string_view bytes, bool opaque, TColor backColour) {
     Changing();
+    if (rowsSet_) {
+        const TextMetrics m = textMetrics();
+        const long long cellTop = static_cast<long long>(baselineY) - m.ascent;
+        const long long cellBottom = static_cast<long long>(baselineY) + m.descent;
+        if (cellBottom <= rowsTop_ || cellTop >= rowsBottom_) return;
+    }
     QtCanvas::drawText(x, baselineY, bytes, opaque, backColour);
 }
 

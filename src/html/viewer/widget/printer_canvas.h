@@ -43,6 +43,12 @@ public:
     int ClipDepth() const { return clipDepth_; }
     void UnwindClips(int depth);
 
+    // The document rows [top, bottom) the page shows. Text wholly outside them is left out: the
+    // page's clip hides it on paper, but a PDF would keep it as invisible text that search and
+    // copy find. Cleared for the header and footer, which draw outside the printed area.
+    void SetVisibleRows(int top, int bottom);
+    void ClearVisibleRows() { rowsSet_ = false; }
+
 private:
     // Raises unless the printer is printing.
     void Changing() const;
@@ -50,6 +56,9 @@ private:
     const TvwPrinter* printer_ = nullptr;
     FontDescription selected_;
     int clipDepth_ = 0;
+    bool rowsSet_ = false;
+    int rowsTop_ = 0;
+    int rowsBottom_ = 0;
 };
 
 }  // namespace tarnivel

@@ -1,3 +1,4 @@
+#include <cctype>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -61,12 +62,14 @@ TEST_F(PrintTest, PagesTwoToThreeOfFivePrintOnlyThoseWithTheBreaksOfAWholePrint)
     }
 }
 
-// The text of one page of the PDF written, through poppler's pdftotext when it is installed.
-std::optional<std::string> pdfPageText(const std::string& path, int page) {
+// The text of pages first to last of the PDF written, through poppler's pdftotext when it is
+// installed.
+std::optional<std::string> pdfPageText(const std::string& path, int first, int last = 0) {
     const QString tool = QStandardPaths::findExecutable("pdftotext");
     if (tool.isEmpty()) return std::nullopt;
     QProcess process;
-    process.start(tool, {"-f", QString::number(page), "-l", QString::number(page), QString::fromStdString(path), "-"});
+    process.start(tool, {"-f", QString::number(first), "-l", QString::number(last > 0 ? last : first),
+                         QString::fromStdString(path), "-"});
     if (!process.waitForFinished(20000) || process.exitCode() != 0) return std::nullopt;
     return process.readAllStandardOutput().toStdString();
 }
@@ -80,9 +83,34 @@ TEST_F(PrintTest, EachPrintedPageCarriesItsOwnChapterAndNothingOfThePagesLeftOut
     EXPECT_NE(first->find("Chapter 2"), std::string::npos) << *first;
     EXPECT_NE(first->find("The text of chapter 2 begins here."), std::string::npos) << *first;
     EXPECT_NE(second->find("Chapter 3"), std::string::npos) << *second;
-    for (const std::string& absent : {"Chapter 1", "chapter 1", "Chapter 4", "Chapter 5"}) {
+    for (const char* absent : {"Chapter 1", "chapter 1", "Chapter 4", "Chapter 5"}) {
         EXPECT_EQ(first->find(absent), std::string::npos) << absent;
         EXPECT_EQ(second->find(absent), std::string::npos) << absent;
+    }
+}
+
+TEST_F(PrintTest, ParagraphsRunningOverABreakLeaveNoHiddenCopyOfTheirLinesInThePdf) {
+    // Three paragraphs of 300 numbered words each: the pages break inside them.
+    std::string page = "<html><body>";
+    for (int p = 1; p <= 3; ++p) {
+        page += "<p>";
+        for (int w = 1; w <= 300; ++w) page += "p" + std::to_string(p) + "w" + std::to_string(w) + " ";
+        page += "</p>";
+    }
+    load(page + "</body></html>");
+    const PrintOutcome outcome = print(1, 9999);
+    ASSERT_GE(outcome.pages.size(), 2u);
+    const auto text = pdfPageText(pdfPath(), 1, static_cast<int>(outcome.pages.size()));
+    if (!text) GTEST_SKIP() << "pdftotext is not installed";
+    for (int p = 1; p <= 3; ++p) {
+        for (int w = 1; w <= 300; ++w) {
+            const std::string word = "p" + std::to_string(p) + "w" + std::to_string(w);
+            size_t count = 0;
+            for (size_t at = text->find(word); at != std::string::npos; at = text->find(word, at + 1))
+                if (at + word.size() < text->size() && !std::isdigit(static_cast<unsigned char>((*text)[at + word.size()])))
+                    ++count;
+            ASSERT_EQ(count, 1u) << word;
+        }
     }
 }
 
