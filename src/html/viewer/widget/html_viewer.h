@@ -5,10 +5,12 @@
 #include <string>
 
 #include <QPoint>
+#include <QPrinter>
 #include <QTimer>
 #include <QWidget>
 
 #include "html/viewer/core/viewer_core.h"
+#include "html/viewer/widget/document_print_job.h"
 #include "html/viewer/widget/widget_viewer_core.h"
 #include "platform/colour.h"
 #include "platform/pixel_image.h"
@@ -71,6 +73,21 @@ public:
 
     // The cursor over text (an I-beam unless changed); over links the pointing hand shows.
     void setViewerCursor(const QCursor& cursor);
+
+    // ---- printing ----
+    // Prints pages first to last (from 1; 1 and 9999 for all) of the document on Printer(),
+    // within the core's print margins. Raises EPrinter (printer_error.h) with a message for the
+    // user, such as "Printer selected is not valid".
+    PrintOutcome PrintDocument(int first, int last);
+    // Each printed page's header and footer bands, on the page's canvas in screen pixels.
+    using TPrintPageEvent =
+        std::function<void(THTMLViewer& sender, Canvas& canvas, int numPage, int w, int h, bool& stopPrinting)>;
+    TPrintPageEvent OnPrintHeader;
+    TPrintPageEvent OnPrintFooter;
+    // The printer jobs go to; not owned, it must outlive its use here. None (the default) selects
+    // the viewer's own printer, the system's default one.
+    void SetPrinter(QPrinter* printer) { printer_ = printer; }
+    QPrinter& Printer();
 
     // ---- used by the paint panel ----
     // Paints the part `clip` of the panel onto `painter`, which draws in panel coordinates.
@@ -156,6 +173,9 @@ private:
     int quietRepaints_ = 0;  // while positive, the core's repaint requests are ours to handle
     bool borderRedrawPosted_ = false;
     TColor paintedBorderColour_ = 0xFFFFFFFFu;
+
+    QPrinter* printer_ = nullptr;
+    std::unique_ptr<QPrinter> ownPrinter_;  // made on first need
 };
 
 }  // namespace tarnivel

@@ -22,6 +22,29 @@
 
 namespace tarnivel::testing {
 
+// Pages of a PDF file: its page objects ("/Type /Page", not the "/Type /Pages" tree).
+inline int pdfPageCountOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    const std::string key = "/Type /Page";
+    int pages = 0;
+    for (auto at = bytes.find(key); at != std::string::npos; at = bytes.find(key, at + 1))
+        if (at + key.size() >= bytes.size() || bytes[at + key.size()] != 's') ++pages;
+    return pages;
+}
+
+// A PDF printer at `dpi` on A4 whose printable area starts `marginInches` from every edge.
+inline std::unique_ptr<QPrinter> pdfPrinterAt(const std::string& path, int dpi, double marginInches) {
+    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    p->setOutputFormat(QPrinter::PdfFormat);
+    p->setOutputFileName(QString::fromStdString(path));
+    p->setResolution(dpi);
+    p->setPageSize(QPageSize(QPageSize::A4));
+    p->setPageOrientation(QPageLayout::Portrait);
+    p->setPageMargins(QMarginsF(marginInches, marginInches, marginInches, marginInches), QPageLayout::Inch);
+    return p;
+}
+
 // A viewer core measuring with the Qt canvas and a PDF printer at 600 dpi on A4 whose printable
 // area starts half an inch (300 printer pixels) from every edge of the sheet.
 class PrintTest : public ::testing::Test {
@@ -45,14 +68,7 @@ protected:
     std::string pdfPath() const { return (dir / "out.pdf").string(); }
 
     static std::unique_ptr<QPrinter> pdfPrinter(const std::string& path, double marginInches = 0.5) {
-        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(QString::fromStdString(path));
-        p->setResolution(PrinterDpi);
-        p->setPageSize(QPageSize(QPageSize::A4));
-        p->setPageOrientation(QPageLayout::Portrait);
-        p->setPageMargins(QMarginsF(marginInches, marginInches, marginInches, marginInches), QPageLayout::Inch);
-        return p;
+        return pdfPrinterAt(path, PrinterDpi, marginInches);
     }
 
     void load(const std::string& html) { core.LoadHtmlBuffer(html.data(), html.size()); }
@@ -76,20 +92,7 @@ protected:
         return page + "</body></html>";
     }
 
-    std::string pdfBytes() const {
-        std::ifstream in(pdfPath(), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-    // Pages of the PDF written: its page objects ("/Type /Page", not the "/Type /Pages" tree).
-    int pdfPageCount() const {
-        const std::string bytes = pdfBytes();
-        const std::string key = "/Type /Page";
-        int pages = 0;
-        for (auto at = bytes.find(key); at != std::string::npos; at = bytes.find(key, at + 1))
-            if (at + key.size() >= bytes.size() || bytes[at + key.size()] != 's') ++pages;
-        return pages;
-    }
+    int pdfPageCount() const { return pdfPageCountOf(pdfPath()); }
 
     PrintOutcome print(int first, int last, const PrintEvents& events = {}) {
         PrintOutcome outcome = PrintViewerDocument(core, *printer, first, last, events);
