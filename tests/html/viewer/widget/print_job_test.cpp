@@ -1,6 +1,7 @@
 #include <cctype>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,19 @@ TEST_F(PrintTest, AHeaderThatStopsOnPageOnePrintsOnePage) {
     EXPECT_EQ(pageNumbers(outcome), (std::vector<int>{1}));
     EXPECT_EQ(footers, (std::vector<int>{1}));
     EXPECT_EQ(pdfPageCount(), 1);
+}
+
+TEST_F(PrintTest, AHookThatFailsEndsTheJobWithThePagesPrintedSoFar) {
+    load(chapters(5));
+    PrintEvents events;
+    events.OnPrintFooter = [](Canvas&, int numPage, int, int, bool&) {
+        if (numPage == 2) throw std::runtime_error("footer failed");
+    };
+    EXPECT_THROW(print(1, 9999, events), std::runtime_error);
+    EXPECT_FALSE(printer->paintingActive());
+    EXPECT_EQ(pdfPageCount(), 2);
+    // The printer is free for the next job.
+    EXPECT_EQ(print(1, 9999).pages.size(), 5u);
 }
 
 TEST_F(PrintTest, HeaderAndFooterBandsAreThePageWidthAndTheMarginsInScreenPixels) {
