@@ -76,9 +76,7 @@ void TForm1::PrintClick() {
     Guarded([&] { PrintPages(first, last); });
 }
 
-bool TForm1::CanPrint() const { return false; }
-
-void TForm1::PrintPages(int, int) {}
+void TForm1::PrintPages(int first, int last) { viewer_->PrintDocument(first, last); }
 
 void TForm1::FindClick() {
     findDialog_->show();

@@ -94,7 +94,7 @@ void TForm1::ViewerProcessing(bool processingOn) {
     EnableHistoryButtons();
     const bool loaded = !Core().LoadedFileName().empty();
     reloadAction_->setEnabled(loaded);
-    printAction_->setEnabled(loaded && CanPrint());
+    printAction_->setEnabled(loaded);
     findAction_->setEnabled(loaded);
     selectAllAction_->setEnabled(loaded);
     openAction_->setEnabled(true);

@@ -94,7 +94,10 @@ TForm1::TForm1(QWidget* parent, TSubmitForm* submitForm)
     placeOnScreen();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The viewer, a child, outlives this object's members.
+    viewer_->SetPrinter(nullptr);
+}
 
 ViewerCore& TForm1::Core() const { return viewer_->core(); }
 
@@ -243,6 +246,7 @@ void TForm1::setUpViewer() {
     core.PrintMarginTop = 2.5;
     core.PrintMarginBottom = 2.0;
     core.SetHistoryMaxCount(HistoryItemCount);
+    viewer_->SetPrinter(&printer_);
     showImagesAction_->setChecked(core.ViewImages());
     viewer_->setFocus();
 }

@@ -81,6 +81,7 @@ public:
     QFileDialog* OpenDialog() const { return openDialog_; }
     TFindDialog* FindDialog() const { return findDialog_; }
     TSubmitForm* SubmitForm() const;
+    // The printer the print dialog chooses and the viewer prints on.
     QPrinter& Printer() { return printer_; }
     QMenu* FileMenu() const { return fileMenu_; }
     QMenu* EditMenu() const { return editMenu_; }
@@ -128,13 +129,12 @@ private:
     // Asks the open dialog for a file, starting in the loaded file's folder; empty when cancelled.
     QString ChooseFile();
     void ShowPageTitle();
-    // Printing is there once the viewer can print.
-    bool CanPrint() const;
+    // Prints pages first to last (1 and 9999 for all) on the browser's printer.
     void PrintPages(int first, int last);
 
     std::string startFile_;
     std::unique_ptr<ProgramStarter> starter_;
-    QPrinter printer_;
+    QPrinter printer_{QPrinter::HighResolution};
 
     QFrame* panel2_ = nullptr;
     QToolButton* reloadButton_ = nullptr;
