@@ -18,6 +18,7 @@
 #include "platform/qt/qt_clipboard.h"
 
 class QKeyEvent;
+class QWheelEvent;
 class QScrollBar;
 
 namespace tarnivel {
@@ -96,6 +97,7 @@ public:
     void PanelMouseMove(QMouseEvent& event);
     void PanelMouseRelease(QMouseEvent& event);
     void PanelDoubleClick(QMouseEvent& event);
+    void PanelWheel(QWheelEvent& event);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include "html/viewer/widget/html_viewer.h"
 
@@ -48,5 +49,6 @@ void TPaintPanel::mousePressEvent(QMouseEvent* event) { viewer_.PanelMousePress(
 void TPaintPanel::mouseMoveEvent(QMouseEvent* event) { viewer_.PanelMouseMove(*event); }
 void TPaintPanel::mouseReleaseEvent(QMouseEvent* event) { viewer_.PanelMouseRelease(*event); }
 void TPaintPanel::mouseDoubleClickEvent(QMouseEvent* event) { viewer_.PanelDoubleClick(*event); }
+void TPaintPanel::wheelEvent(QWheelEvent* event) { viewer_.PanelWheel(*event); }
 
 }  // namespace tarnivel

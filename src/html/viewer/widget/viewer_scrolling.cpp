@@ -85,15 +85,17 @@ void THTMLViewer::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-void THTMLViewer::wheelEvent(QWheelEvent* event) {
-    // Three lines for each notch of a wheel.
-    const int notches = event->angleDelta().y();
-    if (notches == 0) {
-        QWidget::wheelEvent(event);
+void THTMLViewer::wheelEvent(QWheelEvent* event) { PanelWheel(*event); }
+
+void THTMLViewer::PanelWheel(QWheelEvent& event) {
+    // Three lines for each notch of a wheel (120 eighths of a degree).
+    const int delta = event.angleDelta().y();
+    if (delta == 0) {
+        event.ignore();
         return;
     }
-    ScrollVerticallyTo(VerticalOffset() - notches * WheelLines * ViewerLineStep / 120);
-    event->accept();
+    ScrollVerticallyTo(VerticalOffset() - delta * WheelLines * ViewerLineStep / 120);
+    event.accept();
 }
 
 }  // namespace tarnivel

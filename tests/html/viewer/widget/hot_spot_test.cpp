@@ -1,0 +1,82 @@
+#include "viewer_widget_fixture.h"
+
+namespace tarnivel::testing {
+namespace {
+
+// Moves the mouse over the view until the pointing hand shows; the point where it did.
+std::optional<QPoint> findHotSpot(ViewerWidgetTest& test, QWidget* panel,
+                                  const std::function<void(QPoint)>& hover) {
+    for (int y = 2; y < panel->height(); y += 4)
+        for (int x = 2; x < panel->width(); x += 4) {
+            hover(QPoint(x, y));
+            if (panel->cursor().shape() == Qt::PointingHandCursor) return QPoint(x, y);
+        }
+    return std::nullopt;
+}
+
+TEST_F(ViewerWidgetTest, ImageInputSubmitsItsFormWithTheClickPointAfterTheClick) {
+    std::vector<std::string> submitted;
+    std::string method;
+    viewer->core().SetOnFormSubmit([&](ViewerCore&, const std::string& action, const std::string& how,
+                                       std::vector<std::string>& results) {
+        submitted = results;
+        submitted.insert(submitted.begin(), action);
+        method = how;
+    });
+    load("form.htm",
+         "<form action=\"go.cgi\" method=post><input type=hidden name=id value=7>"
+         "<input type=image name=go src=\"go.gif\" width=60 height=40></form>");
+    const std::optional<QPoint> spot = findHotSpot(*this, panel(), [this](QPoint p) { hover(p); });
+    ASSERT_TRUE(spot.has_value()) << "the image input shows the pointing hand";
+    EXPECT_EQ(viewer->core().HoverUrl(), "") << "an image input is no link";
+    click(*spot);
+    EXPECT_TRUE(submitted.empty()) << "the handler runs after the click, not inside it";
+    QApplication::processEvents();
+    ASSERT_EQ(submitted.size(), 4u);
+    EXPECT_EQ(submitted[0], "go.cgi");
+    EXPECT_EQ(method, "post");
+    EXPECT_EQ(submitted[1], "id=7");
+    EXPECT_EQ(submitted[2].rfind("go.x=", 0), 0u) << submitted[2];
+    EXPECT_EQ(submitted[3].rfind("go.y=", 0), 0u) << submitted[3];
+}
+
+TEST_F(ViewerWidgetTest, LinkToAPageLoadsItAndItsAnchor) {
+    write("second.htm", "<html><head><title>Second</title></head><body>" + paragraphs(80) +
+                            "<p><a name=\"Bottom\">bottom</a></p></body></html>");
+    load("first.htm", "<p><a href=\"second.htm#bottom\">next page</a></p>");
+    const std::optional<QPoint> spot = findHotSpot(*this, panel(), [this](QPoint p) { hover(p); });
+    ASSERT_TRUE(spot.has_value());
+    click(*spot);
+    EXPECT_EQ(viewer->core().PageTitle(), "Second");
+    EXPECT_EQ(std::filesystem::path(viewer->core().LoadedFileName()).filename(), "second.htm");
+    EXPECT_GT(viewer->VerticalOffset(), 0);
+    EXPECT_EQ(viewer->verticalScrollBar()->value(), viewer->VerticalOffset());
+}
+
+TEST_F(ViewerWidgetTest, ScrollBarsFollowTheScrollBarsSetting) {
+    load("long.htm", "<pre>" + std::string(200, 'w') + "</pre>" + paragraphs(80));
+    struct Case {
+        TScrollStyle bars;
+        bool vertical, horizontal;
+    };
+    for (const Case c : {Case{TScrollStyle::ssBoth, true, true}, Case{TScrollStyle::ssNone, false, false},
+                         Case{TScrollStyle::ssVertical, true, false}, Case{TScrollStyle::ssHorizontal, false, true}}) {
+        viewer->core().SetScrollBars(c.bars);
+        QApplication::processEvents();
+        EXPECT_EQ(viewer->verticalScrollBar()->isVisible(), c.vertical) << static_cast<int>(c.bars);
+        EXPECT_EQ(viewer->horizontalScrollBar()->isVisible(), c.horizontal) << static_cast<int>(c.bars);
+        EXPECT_EQ(panel()->width(), 400 - 2 - (c.vertical ? 16 : 0));
+        EXPECT_EQ(panel()->height(), 300 - 2 - (c.horizontal ? 16 : 0));
+    }
+}
+
+TEST_F(ViewerWidgetTest, WheelScrollsThreeLinesANotch) {
+    load("long.htm", longPage(80));
+    QWheelEvent down(QPointF(50, 50), panel()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(panel(), &down);
+    EXPECT_EQ(viewer->VerticalOffset(), 48);
+}
+
+}  // namespace
+}  // namespace tarnivel::testing
