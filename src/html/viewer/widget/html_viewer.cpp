@@ -74,9 +74,20 @@ void THTMLViewer::ConnectCore() {
     core_->SubmissionPosted = [this] {
         QMetaObject::invokeMethod(this, [this] { core_->DeliverPostedSubmissions(); }, Qt::QueuedConnection);
     };
-    core_->Document().ErrorBoxHandler = [this](const std::string& message) {
-        QMessageBox::critical(this, QString(), decodeCodePage936(message), QMessageBox::Ok);
-    };
+    core_->Document().ErrorBoxHandler = [this](const std::string& message) { ShowError(message); };
+}
+
+void THTMLViewer::ShowError(const std::string& message) {
+    if (OnError) {
+        OnError(*this, message);
+        return;
+    }
+    // A box that waits for its OK without holding up the caller: errors come from inside
+    // layout and mouse handling.
+    auto* box = new QMessageBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+                                decodeCodePage936(message), QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void THTMLViewer::setViewerCursor(const QCursor& cursor) {

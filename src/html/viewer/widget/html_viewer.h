@@ -72,6 +72,11 @@ public:
     // document coordinates behind the text. Without it the background colour is used.
     std::function<const PixelImage*(TSectionList& document)> BackgroundPicture;
 
+    // Errors met while handling the user's input (a link to a page that cannot be loaded, a
+    // section of the document that could not be laid out). Without a handler a message box
+    // shows the message.
+    std::function<void(THTMLViewer& sender, const std::string& message)> OnError;
+
     // The cursor over text (an I-beam unless changed); over links the pointing hand shows.
     void setViewerCursor(const QCursor& cursor);
 
@@ -134,6 +139,7 @@ private:
     int MaxVerticalOffset() const;
     void VerticalBarAction(int action);
     void HorizontalBarMoved(int value);
+    void ShowError(const std::string& message);
     void PostBorderRedraw();
     void RedrawBorder();
     TColor BorderColour() const;

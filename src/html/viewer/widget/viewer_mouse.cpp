@@ -1,5 +1,6 @@
 // The mouse on the viewer: selection by dragging, auto-scroll, word selection and hot spots.
 #include <algorithm>
+#include <exception>
 
 #include <QMouseEvent>
 
@@ -137,7 +138,12 @@ void THTMLViewer::PanelMouseRelease(QMouseEvent& event) {
     if (link.Url.empty()) return;
     core_->SetHoverLink(link.Url, link.Target);
     linkClick_ = true;
-    core_->FollowHotSpot();
+    // A link to a page that is gone must not take the program down from inside a mouse event.
+    try {
+        core_->FollowHotSpot();
+    } catch (const std::exception& error) {
+        ShowError(error.what());
+    }
 }
 
 void THTMLViewer::PanelDoubleClick(QMouseEvent& event) {

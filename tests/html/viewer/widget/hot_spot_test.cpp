@@ -53,6 +53,20 @@ TEST_F(ViewerWidgetTest, LinkToAPageLoadsItAndItsAnchor) {
     EXPECT_EQ(viewer->verticalScrollBar()->value(), viewer->VerticalOffset());
 }
 
+TEST_F(ViewerWidgetTest, LinkToAMissingPageReportsTheErrorAndKeepsThePage) {
+    load("first.htm", "<title>First</title><p><a href=\"gone.htm\">lost page</a></p>");
+    std::vector<std::string> errors;
+    viewer->OnError = [&](THTMLViewer&, const std::string& message) { errors.push_back(message); };
+    const std::optional<QPoint> spot = findHotSpot(*this, panel(), [this](QPoint p) { hover(p); });
+    ASSERT_TRUE(spot.has_value());
+    click(*spot);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("Can't locate file: ", 0), 0u) << errors[0];
+    EXPECT_NE(errors[0].find("gone.htm"), std::string::npos);
+    EXPECT_EQ(viewer->core().PageTitle(), "First");
+    EXPECT_FALSE(viewer->core().Busy());
+}
+
 TEST_F(ViewerWidgetTest, ScrollBarsFollowTheScrollBarsSetting) {
     load("long.htm", "<pre>" + std::string(200, 'w') + "</pre>" + paragraphs(80));
     struct Case {

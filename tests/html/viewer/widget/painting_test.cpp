@@ -93,6 +93,14 @@ TEST_F(ViewerWidgetTest, ShowcasePageRenders) {
         QTest::keyClick(viewer, Qt::Key_PageDown);
         QApplication::processEvents();
         viewer->grab().save(QString::fromUtf8(folder) + "/viewer_showcase_selected.png");
+        // Narrow and focused: both bars, the frame drawn, scrolled a little each way.
+        viewer->setFixedSize(300, 240);
+        viewer->setFocus();
+        QApplication::processEvents();
+        viewer->SetVerticalOffset(130);
+        viewer->SetHorizontalOffset(40);
+        QApplication::processEvents();
+        viewer->grab().save(QString::fromUtf8(folder) + "/viewer_showcase_narrow.png");
     }
 }
 
