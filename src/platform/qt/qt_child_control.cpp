@@ -51,7 +51,14 @@ QtChildControl::QtChildControl(ChildControlKind kind, QWidget* window, QWidget* 
     input_->installEventFilter(context_.get());
 }
 
+void QtChildControl::countIn(std::shared_ptr<int> count) {
+    if (count_) --*count_;
+    count_ = std::move(count);
+    if (count_) ++*count_;
+}
+
 QtChildControl::~QtChildControl() {
+    if (count_) --*count_;
     // The reporter goes first: from now on the window tells this control nothing.
     context_.reset();
     if (window_) {

@@ -68,6 +68,9 @@ public:
     QWidget* window() const { return window_; }
     QWidget* inputWidget() const { return input_; }
 
+    // Counts this control in `count` for as long as it lives.
+    void countIn(std::shared_ptr<int> count);
+
 protected:
     // `window` is already a child of the surface; `input` lies inside it (null: the window itself).
     QtChildControl(ChildControlKind kind, QWidget* window, QWidget* input);
@@ -105,6 +108,7 @@ private:
     ChildControlEvents events_;
     bool setting_ = false;
     std::unique_ptr<QObject> context_;
+    std::shared_ptr<int> count_;
 };
 
 }  // namespace tarnivel

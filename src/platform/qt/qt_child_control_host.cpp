@@ -11,12 +11,17 @@
 
 namespace tarnivel {
 
-QtChildControlHost::QtChildControlHost(QWidget& surface, QWidget* viewer)
-    : surface_(&surface), viewer_(viewer ? viewer : &surface) {}
+QtChildControlHost::QtChildControlHost(QWidget& surface, QWidget* viewer, int maxWindows)
+    : surface_(&surface), viewer_(viewer ? viewer : &surface), maxWindows_(maxWindows) {}
 
 std::unique_ptr<ChildControl> QtChildControlHost::createControl(ChildControlKind kind) {
-    if (!surface_) return std::make_unique<HeadlessControl>(kind);
-    QWidget& surface = *surface_;
+    if (!surface_ || *windowCount_ >= maxWindows_) return std::make_unique<HeadlessControl>(kind);
+    std::unique_ptr<QtChildControl> control = createWindow(kind, *surface_);
+    control->countIn(windowCount_);
+    return control;
+}
+
+std::unique_ptr<QtChildControl> QtChildControlHost::createWindow(ChildControlKind kind, QWidget& surface) {
     switch (kind) {
         case ChildControlKind::Edit: return std::make_unique<QtEditControl>(surface, false);
         case ChildControlKind::Password: return std::make_unique<QtEditControl>(surface, true);
@@ -25,9 +30,9 @@ std::unique_ptr<ChildControl> QtChildControlHost::createControl(ChildControlKind
         case ChildControlKind::RadioButton: return std::make_unique<QtRadioButtonControl>(surface);
         case ChildControlKind::PushButton: return std::make_unique<QtPushButtonControl>(surface);
         case ChildControlKind::ListBox: return std::make_unique<QtListBoxControl>(surface);
-        case ChildControlKind::ComboBox: return std::make_unique<QtComboBoxControl>(surface);
+        case ChildControlKind::ComboBox: break;
     }
-    return std::make_unique<HeadlessControl>(kind);
+    return std::make_unique<QtComboBoxControl>(surface);
 }
 
 void QtChildControlHost::postKeyToViewer(int key) {

@@ -119,5 +119,23 @@ TEST_F(ChildControlTest, AClickHandlerMayDestroyItsOwnControl) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST_F(ChildControlTest, BeyondItsLimitAHostMakesWindowlessControls) {
+    QtChildControlHost small(surface, nullptr, 2);
+    auto first = small.createControl(ChildControlKind::Edit);
+    auto second = small.createControl(ChildControlKind::ListBox);
+    auto third = small.createControl(ChildControlKind::Edit);
+    EXPECT_NE(dynamic_cast<QtChildControl*>(second.get()), nullptr);
+    ASSERT_EQ(dynamic_cast<QtChildControl*>(third.get()), nullptr);
+    // The stand-in still keeps what the document gives it.
+    EXPECT_EQ(third->kind(), ChildControlKind::Edit);
+    third->setText("kept");
+    EXPECT_EQ(third->text(), "kept");
+    EXPECT_EQ(small.windowCount(), 2);
+    first.reset();
+    EXPECT_EQ(small.windowCount(), 1);
+    auto again = small.createControl(ChildControlKind::Memo);
+    EXPECT_NE(dynamic_cast<QtChildControl*>(again.get()), nullptr);
+}
+
 }  // namespace
 }  // namespace tarnivel::testing

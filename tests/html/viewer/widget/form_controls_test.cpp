@@ -183,12 +183,41 @@ TEST_F(ViewerFormTest, SubmitButtonRaisesOnFormSubmitAfterTheClick) {
                                         "session=42", "go=Order"}));
 }
 
-TEST_F(ViewerFormTest, EnterInTheOnlyFieldSubmits) {
+TEST_F(ViewerFormTest, EnterSubmitsOnlyTheOnlyField) {
     load("enter.htm", "<form action=find><input name=q value=abc></form>");
     QTest::keyClick(window(0), Qt::Key_Return);
     QApplication::processEvents();
     ASSERT_EQ(submissions.size(), 1u);
     EXPECT_EQ(submissions[0].results, std::vector<std::string>{"q=abc"});
+
+    load("two.htm", "<form action=find><input name=q value=abc><input type=submit></form>");
+    QTest::keyClick(window(0), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(submissions.size(), 1u);
+}
+
+TEST_F(ViewerFormTest, ControlsFollowHorizontalScrollingAndNarrowerLayouts) {
+    load("wide.htm", "<html><body><pre>" + std::string(200, 'w') + "</pre><form>" + paragraphs(2) +
+                         "words before the field <input name=a></form>" + paragraphs(30) + "</body></html>");
+    focusViewer();
+    const QPoint at = window(0)->pos();
+    ASSERT_TRUE(shown(0));
+    key(Qt::Key_Right);
+    QApplication::processEvents();
+    EXPECT_EQ(window(0)->pos(), at - QPoint(15, 0));
+    key(Qt::Key_Left);
+    QApplication::processEvents();
+    EXPECT_EQ(window(0)->pos(), at);
+
+    // So narrow that the words before the field push it below the view: hidden, not left behind.
+    std::string words;
+    for (int i = 0; i < 60; ++i) words += "w" + std::to_string(i) + " ";
+    load("narrow.htm", "<html><body>" + paragraphs(3) + "<p>" + words + "<input name=a></body></html>");
+    ASSERT_TRUE(shown(0));
+    viewer->setFixedSize(120, 300);
+    QApplication::processEvents();
+    EXPECT_GT(viewer->core().DocumentHeight(), panelHeight());
+    EXPECT_FALSE(shown(0));
 }
 
 TEST_F(ViewerFormTest, ImageInputSubmitsTheClickPoint) {
