@@ -1,11 +1,14 @@
 // Pictures of the windows for a person to look at; run with --gtest_also_run_disabled_tests.
 // They go to the folder in TARNIVEL_SHOTS, or /tmp.
+#include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
 
 #include "browser/colour_grid.h"
+#include "browser/find_dialog.h"
 #include "browser/font_form.h"
 #include "browser/submit_form.h"
 #include "browser_fixture.h"
@@ -30,6 +33,26 @@ TEST_F(BrowserShots, DISABLED_BrowserOnARealPage) {
     core().SetHoverLink("river.htm#ferry", "");
     QApplication::processEvents();
     ASSERT_TRUE(browser.grab().save(ShotPath("browser")));
+}
+
+TEST_F(BrowserShots, DISABLED_PrintedFirstPage) {
+    core().LoadHtmlFile(TARNIVEL_FIXTURES "/../../samples/english.htm");
+    browser.Printer().setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = ShotPath("browser-print").replace(".png", ".pdf");
+    browser.Printer().setOutputFileName(pdf);
+    answer = [](QDialog&) { return true; };
+    browser.PrintAction()->trigger();
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+}
+
+TEST_F(BrowserShots, DISABLED_FindDialog) {
+    browser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
+    core().LoadHtmlFile(TARNIVEL_FIXTURES "/../../samples/english.htm");
+    browser.FindAction()->trigger();
+    browser.FindDialog()->setFindText("river");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(browser.FindDialog()));
+    ASSERT_TRUE(browser.FindDialog()->grab().save(ShotPath("find-dialog")));
 }
 
 TEST_F(BrowserShots, DISABLED_FontDialog) {
