@@ -188,6 +188,16 @@ void BM_PageDown(benchmark::State& state) {
 }
 BENCHMARK(BM_PageDown)->Unit(benchmark::kMicrosecond);
 
+// The paint a one-line scroll asks for: the strip of one line at the bottom.
+void BM_StripPaint(benchmark::State& state) {
+    THTMLViewer& viewer = LoadedViewer();
+    viewer.SetVerticalOffset(viewer.core().DocumentHeight() / 3);
+    QApplication::processEvents();
+    QWidget& panel = *viewer.paintPanel();
+    for (auto _ : state) panel.repaint(0, panel.height() - 16, panel.width(), 16);
+}
+BENCHMARK(BM_StripPaint)->Unit(benchmark::kMicrosecond);
+
 void BM_FullRepaint(benchmark::State& state) {
     THTMLViewer& viewer = LoadedViewer();
     viewer.SetVerticalOffset(viewer.core().DocumentHeight() / 3);
