@@ -103,13 +103,19 @@ TEST_F(ViewerWidgetTest, DragBelowTheViewerScrollsDown) {
 
 TEST_F(ViewerWidgetTest, DoubleClickSelectsAsciiWordsOnly) {
     // "中文" in GB2312.
-    load("words.htm", "<p>abc123 def</p><p>x \xD6\xD0\xCE\xC4 y</p>");
+    load("words.htm", "<p>abc123 def<br>xyz</p><p>x \xD6\xD0\xCE\xC4 y</p>");
     focusViewer();
     const TSectionList& document = viewer->core().Document();
     const int word = positionOf(document, "abc123");
     doubleClick(pointOf(word + 2));
     EXPECT_EQ(document.SelFrom, word);
     EXPECT_EQ(document.SelTo, word + 6);
+
+    // Past the end of the line the caret falls on the next line: nothing is selected.
+    click(pointOf(word));
+    const QPoint lineEnd = pointOf(word + 9, 3);
+    doubleClick(QPoint(panel()->width() - 20, lineEnd.y()));
+    EXPECT_GE(document.SelFrom, document.SelTo) << "a double-click beyond the line's end";
 
     const int chinese = positionOf(document, "\xD6\xD0");
     click(pointOf(chinese));
