@@ -5,16 +5,26 @@
 #include "app/window/about_form.h"
 #include "app/window/main_form.h"
 #include "app/window/splash_form.h"
+#include "browser/browser_window.h"
+#include "browser/submit_form.h"
 
 namespace tarnivel {
 
 ApplicationWindows::ApplicationWindows(const std::optional<std::string>& startFile)
-    : mainForm_(std::make_unique<TMainForm>(startFile)), aboutForm_(std::make_unique<TAboutForm>(mainForm_.get())) {
+    : mainForm_(std::make_unique<TMainForm>(startFile)),
+      aboutForm_(std::make_unique<TAboutForm>(mainForm_.get())),
+      submitForm_(std::make_unique<TSubmitForm>()),
+      browser_(std::make_unique<TForm1>(nullptr, submitForm_.get())) {
+    // The browser opens the program's file each time it is shown.
+    if (startFile) browser_->SetStartFile(*startFile);
     mainForm_->SetAboutForm(aboutForm_.get());
+    mainForm_->SetBrowser(browser_.get());
 }
 
 ApplicationWindows::~ApplicationWindows() {
-    // The about window is the main window's child on screen; it goes first.
+    // Windows that refer to others go first.
+    browser_.reset();
+    submitForm_.reset();
     aboutForm_.reset();
 }
 
@@ -24,6 +34,14 @@ int RunWorkbench(const std::optional<std::string>& startFile) {
     ApplicationWindows windows(startFile);
     splash.reset();
     windows.MainForm().show();
+    return QApplication::exec();
+}
+
+int RunBrowser(const std::optional<std::string>& file) {
+    TSubmitForm submitForm;
+    TForm1 browser(nullptr, &submitForm);
+    if (file) browser.SetStartFile(*file);
+    browser.show();
     return QApplication::exec();
 }
 

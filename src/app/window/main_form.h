@@ -29,6 +29,7 @@ class DirectoryListBox;
 class DriveComboBox;
 class FileListBox;
 class GlyphButton;
+class TForm1;
 class THTMLViewer;
 
 // The workbench: browse folders, preview a page, gather pages into the pending list, choose
@@ -46,6 +47,7 @@ public:
 
     // The windows the main window opens; they outlive it or are its children.
     void SetAboutForm(QWidget* about) { aboutForm_ = about; }
+    void SetBrowser(TForm1* browser) { browser_ = browser; }
 
     // A modal message box owned by the active window: `flags` are NoticeFlags; an empty caption
     // becomes "提示信息". Returns the button pressed.
@@ -148,6 +150,7 @@ private:
     QAction* N4 = nullptr;
 
     QWidget* aboutForm_ = nullptr;
+    TForm1* browser_ = nullptr;
 };
 
 }  // namespace tarnivel

@@ -17,9 +17,11 @@
 #include "app/window/directory_list_box.h"
 #include "app/window/file_list_box.h"
 #include "app/window/main_form.h"
+#include "app/window/modal_window.h"
 #include "app/window/notice_box.h"
 #include "app/window/tray_icon.h"
 #include "app/window/window_texts.h"
+#include "browser/browser_window.h"
 #include "html/viewer/widget/html_viewer.h"
 #include "platform/qt/code_page_936.h"
 
@@ -182,10 +184,14 @@ void TMainForm::N1Click() {
     if (FileListBox1->currentItem()) TransparentButton6Click();
 }
 
-// The built-in browser, shown modally while the banner rests.
+// The built-in browser, shown modally while the banner rests. It keeps what it showed last time
+// and is not handed the previewed file.
 void TMainForm::OpenBuiltInBrowser() {
+    if (!browser_) return;
+    browser_->setWindowTitle(T(texts::BrowserCaptionStart) + decodeCodePage936(browser_->Core().PageTitle()) +
+                             QStringLiteral("]"));
     GIFAnimator1->Stop();
-    ShowNotice(T(texts::BrowserMissing), T(texts::CaptionTellsYouToo), NoticeInformation);
+    ShowModally(*browser_);
     GIFAnimator1->Start();
 }
 

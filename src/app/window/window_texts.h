@@ -25,7 +25,6 @@ inline constexpr const char* Registered =
 inline constexpr const char* Unregistered = "已经从桌面的级联菜单中删除了本程序的注册！";
 inline constexpr const char* RegisterFailed = "文件注册没有成功，无法写入 ";
 inline constexpr const char* UnregisterFailed = "无法删除本程序的注册 ";
-inline constexpr const char* BrowserMissing = "内置浏览器还没有安装在本程序中！";
 
 // Status bar.
 inline constexpr const char* TargetFolderPrefix = "目标文件夹 ==> ";

@@ -102,6 +102,8 @@ private:
         Step step = std::move(steps_.front());
         steps_.pop_front();
         step(modal);
+        // A window closed by its step may open again later (the browser is kept, not destroyed).
+        if (last_ && !last_->isVisible()) last_ = nullptr;
     }
 
     QTimer timer_;

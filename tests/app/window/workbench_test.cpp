@@ -1,4 +1,5 @@
 // The workbench's other commands: the target folder, the preview, the notices and closing.
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -6,6 +7,7 @@
 
 #include "app/window/about_form.h"
 #include "app/window/banner_animator.h"
+#include "browser/browser_window.h"
 #include "html/document/text_section.h"
 #include "html/images/image_obj.h"
 #include "html/viewer/widget/html_viewer.h"
@@ -137,6 +139,43 @@ TEST_F(WindowTest, ClosingAsksAndAnsweringNoKeepsTheWindow) {
     click("GradBtn2");
     EXPECT_FALSE(form().isVisible());
     EXPECT_FALSE(form().Banner().Animating());
+}
+
+TEST_F(WindowTest, TheBrowserOpensModallyWhileTheBannerRestsOnceThePreviewIsOn) {
+    write("files/page.htm", "<title>Page</title><p>text</p>");
+    Open();
+    openDirectory(dir / "files");
+    click("CheckBox1");
+    struct {
+        bool browser = false;
+        bool bannerRunning = true;
+        QString caption;
+    } seen;
+    ModalDriver user;
+    auto look = [&](QWidget* modal) {
+        seen.browser = modal == &windows->Browser();
+        seen.bannerRunning = form().Banner().Animating();
+        seen.caption = modal->windowTitle();
+        modal->close();
+    };
+    user.Then(look);
+    click("TransparentButton6");
+    EXPECT_TRUE(seen.browser);
+    EXPECT_FALSE(seen.bannerRunning);
+    EXPECT_EQ(seen.caption, "内置浏览器 []");
+    EXPECT_FALSE(windows->Browser().isVisible());
+    EXPECT_TRUE(form().Banner().Animating());
+
+    // The file list's "full-screen browse" opens it too, once an entry is focused; the browser
+    // shows what it showed before, not the previewed file.
+    windows->Browser().Core().LoadHtmlFile(write("shown.htm", "<title>Shown</title>"));
+    user.Then(look);
+    clickEntry("FileListBox1", "page.htm");
+    form().findChild<QAction*>("N1")->trigger();
+    EXPECT_TRUE(seen.browser);
+    EXPECT_EQ(seen.caption, "内置浏览器 [Shown]");
+    EXPECT_TRUE(user.Done());
+    EXPECT_TRUE(user.unexpected.empty());
 }
 
 TEST_F(WindowTest, TheAboutWindowIsModalAndClosedByItsButton) {

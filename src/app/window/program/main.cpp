@@ -34,12 +34,6 @@ void QuietPlatformMessages(QtMsgType type, const QMessageLogContext&, const QStr
     }
 }
 
-// The built-in browser on its own: `tarnivel --browse [FILE]`.
-int RunBrowser(const std::optional<std::string>&) {
-    std::cerr << "tarnivel: the built-in browser is not part of this build\n";
-    return 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,6 +60,6 @@ int main(int argc, char** argv) {
                      "with --browse, opens the built-in browser showing FILE instead.\n";
         return 0;
     }
-    if (start->Browse) return RunBrowser(start->File);
+    if (start->Browse) return tarnivel::RunBrowser(start->File);
     return tarnivel::RunWorkbench(start->File);
 }
