@@ -193,8 +193,8 @@ void TGIFImage::DrawGif(Canvas& canvas, const GifBackdrop& backdrop, int height,
     if (first.Transparent && first.Disposal <= 1) {
         if (backdrop.Paint)
             backdrop.Paint(canvas, lastDrawRect_);
-        else
-            canvas.fillRect(lastDrawRect_, backdrop.Colour);
+        else if (backdrop.Colour)
+            canvas.fillRect(lastDrawRect_, *backdrop.Colour);
     }
     canvas.drawImage(lastDrawRect_, *composite_);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,10 +24,11 @@ enum class GifLoadMode {
 };
 
 // What shows through the transparent parts of a GIF whose first frame keeps what it leaves:
-// the page or cell background behind the picture. `Paint` (when given) paints that background
-// into a canvas rectangle; otherwise the rectangle is filled with `Colour`.
+// the background behind the picture. `Paint` (when given) paints it into a canvas rectangle;
+// otherwise the rectangle is filled with `Colour` when there is one (a table cell's own
+// colour); with neither, the page's background the canvas already holds there shows.
 struct GifBackdrop {
-    TColor Colour = clWindow;
+    std::optional<TColor> Colour;
     std::function<void(Canvas&, const Rect&)> Paint;
 };
 

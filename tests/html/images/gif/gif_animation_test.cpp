@@ -267,6 +267,17 @@ TEST(GifDraw, BackdropShowsThroughOnlyWhenTheFirstFrameKeepsItsTransparentPixels
     }
 }
 
+TEST(GifDraw, WithoutABackdropColourThePageAlreadyPaintedShowsThrough) {
+    GifFrameSpec first = SolidFrame(2, 2, 0);
+    first.transparentIndex = 0;
+    TGIFImage gif;
+    ASSERT_TRUE(Load(gif, EncodeGif(Screen(2, 2, {first, SolidFrame(2, 2, 1)}))));
+    RecordingCanvas canvas;
+    gif.DrawGif(canvas, {}, 4, 4, 1, 2);
+    ASSERT_EQ(canvas.steps.size(), 1u);
+    EXPECT_TRUE(canvas.steps[0].picture);
+}
+
 TEST(GifDraw, APaintedBackdropIsAskedForTheTarget) {
     GifFrameSpec first = SolidFrame(2, 2, 0);
     first.transparentIndex = 0;
