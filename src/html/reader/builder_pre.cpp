@@ -60,10 +60,11 @@ void THtmlParser::ParsePre(int level) {
         } else if (c == '&') {
             scanner_.NextSymbol();
             pending.append(scanner_.TokenText.View());
-        } else if (c == '<') {
+        } else if (c == '<' && scanner_.StartsTag()) {
             scanner_.NextSymbol();
             if (!PreTag(level, pending)) break;
         } else {
+            // A '<' that starts no tag is text ("b<10") and leads the run.
             scanner_.TakePreformattedRun(pending);
             if (pending.size() > PendingLimit) FlushPending(pending);
         }

@@ -11,7 +11,7 @@ namespace tarnivel {
 enum TByteClass : std::uint8_t {
     // Folding leaves it alone and it opens no comment: anything but CR, LF, TAB, '<' and the end byte.
     TakenAsIs = 1,
-    // A text byte that stands for itself: taken as is, above the space, neither '&' nor '>'.
+    // A text byte that stands for itself: taken as is, above the space, not '&'.
     OrdinaryText = 2,
 };
 
@@ -20,7 +20,7 @@ inline constexpr std::array<std::uint8_t, 256> ByteClasses = [] {
     for (int i = 0; i < 256; ++i) {
         const auto c = static_cast<unsigned char>(i);
         const bool asIs = c != '\r' && c != '\n' && c != '\t' && c != '<' && c != EndOfInputByte;
-        const bool ordinary = asIs && c > ' ' && c != '&' && c != '>';
+        const bool ordinary = asIs && c > ' ' && c != '&';
         classes[c] = static_cast<std::uint8_t>((asIs ? TakenAsIs : 0) | (ordinary ? OrdinaryText : 0));
     }
     return classes;

@@ -27,8 +27,7 @@ constexpr std::uint64_t BytesEqual(std::uint64_t bytes, std::uint8_t value) {
 std::size_t FirstStop(const unsigned char* eight, std::uint8_t lowestTaken) {
     std::uint64_t bytes;
     std::memcpy(&bytes, eight, sizeof bytes);
-    const std::uint64_t stops =
-        BytesBelow(bytes, lowestTaken) | BytesEqual(bytes, '&') | BytesEqual(bytes, '<') | BytesEqual(bytes, '>');
+    const std::uint64_t stops = BytesBelow(bytes, lowestTaken) | BytesEqual(bytes, '&') | BytesEqual(bytes, '<');
     return stops == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(stops)) / 8;
 }
 

@@ -13,10 +13,11 @@ constexpr unsigned char CR = 0x0D;
 constexpr unsigned char LF = 0x0A;
 constexpr unsigned char TAB = 0x09;
 
-// Bytes a text run may hold: CR and everything from the space up, except & < >.
-constexpr bool IsTextByte(unsigned char c) {
-    return c == CR || (c >= 0x20 && c != '&' && c != '<' && c != '>');
-}
+// Bytes a text run may hold without a look further: CR and everything from the space up,
+// except & and <. A '<' is text too where it starts no tag.
+constexpr bool IsTextByte(unsigned char c) { return c == CR || (c >= 0x20 && c != '&' && c != '<'); }
+
+constexpr bool IsLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 }  // namespace
 
@@ -94,6 +95,21 @@ void TScanner::SkipDashComment() {
     }
 }
 
+unsigned char TScanner::PeekRawByte() {
+    if (hasPushedBack_) return pushedBack_;
+    const unsigned char* const next = source_->WindowNext();
+    if (next != source_->WindowEnd()) return *next;
+    pushedBack_ = source_->ReadRawByte();
+    hasPushedBack_ = true;
+    return pushedBack_;
+}
+
+bool TScanner::StartsTag() {
+    // The byte after '<' is read raw: a line end or TAB there is no letter either way.
+    const unsigned char next = PeekRawByte();
+    return IsLetter(next) || next == '/' || next == '!' || next == '?';
+}
+
 void TScanner::SkipBlanks() {
     while (CurChar == ' ' || CurChar == TAB || CurChar == CR) NextChar();
 }
@@ -103,7 +119,7 @@ void TScanner::NextSymbol() {
     if (CurChar == EndOfInputByte) {
         if (openCommentAtEnd_) throw EParseError(OpenCommentMessage);
         CurSymbol = hsEndOfInput;
-    } else if (CurChar == '<') {
+    } else if (CurChar == '<' && StartsTag()) {
         ReadTag();
     } else if (CurChar == '&') {
         ReadEntity();
@@ -116,7 +132,7 @@ void TScanner::NextSymbol() {
 
 bool TScanner::ReadTextRun() {
     TokenText.Clear();
-    while (TokenText.Size() < TextRunLimit && IsTextByte(CurChar)) {
+    while (TokenText.Size() < TextRunLimit && (IsTextByte(CurChar) || (CurChar == '<' && !StartsTag()))) {
         if (!PreMode && (CurChar == ' ' || CurChar == CR)) {
             TokenText.Append(' ');
             SkipBlanks();

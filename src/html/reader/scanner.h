@@ -45,7 +45,11 @@ public:
     void NextSymbol();
     // At '&': always yields one hsText token, the decoded byte or the reference as written.
     void ReadEntity();
+    // At '<': whether a tag starts here, that is a letter, '/', '!' or '?' follows. Any other
+    // '<' is text ("a < b", "b<10").
+    bool StartsTag();
     // At '<': the tag's symbol, TagValue and, for tags that collect them, the attribute list.
+    // A STYLE element is read whole: its content is never text.
     void ReadTag();
 
     // Reads one attribute; false when no attribute name starts at the current character.
@@ -77,6 +81,10 @@ private:
     // Consumes the next raw byte when it is `wanted` (never the end byte); any other byte is left
     // to be read next. Only while no byte is held back.
     bool TakeRawByteIf(unsigned char wanted);
+    // The next raw byte, left to be read next.
+    unsigned char PeekRawByte();
+    // After <STYLE>: skips up to and past its end tag, or to the end of input.
+    void SkipStyleContent();
     // After the current character of a text run: the text bytes that follow it in the source's
     // window, as far as the run would take them one by one.
     void CopyOrdinaryBytes();

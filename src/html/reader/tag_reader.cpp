@@ -36,6 +36,8 @@ void TScanner::ReadTag() {
         NextChar();
     }
     CurSymbol = LookupTag(std::string_view(name.data(), length), endTag);
+    // STYLE is no tag of the table; it stays an unknown tag, but its style sheet is no text.
+    const bool style = !endTag && std::string_view(name.data(), length) == "STYLE";
 
     SkipBlanks();
     TagValue = 0;
@@ -57,6 +59,30 @@ void TScanner::ReadTag() {
     // Whatever stands between the last attribute and '>' is ignored.
     while (CurUpChar != '>' && !AtEnd()) NextChar();
     NextChar();
+    if (style) SkipStyleContent();
+}
+
+void TScanner::SkipStyleContent() {
+    constexpr std::string_view endName = "STYLE";
+    while (!AtEnd()) {
+        if (CurChar != '<') {
+            NextChar();
+            continue;
+        }
+        NextChar();
+        if (CurChar != '/') continue;
+        NextChar();
+        std::size_t matched = 0;
+        while (matched < endName.size() && CurUpChar == endName[matched]) {
+            ++matched;
+            NextChar();
+        }
+        // "</STYLEX" is no end tag; whatever stopped the match may start the real one.
+        if (matched < endName.size() || IsUpperLetter(CurUpChar)) continue;
+        while (CurUpChar != '>' && !AtEnd()) NextChar();
+        NextChar();
+        return;
+    }
 }
 
 bool TScanner::ReadAttribute(THtmlSymbol& symbol, std::string& text, std::int32_t& number) {

@@ -40,7 +40,7 @@ TEST(Builder, SectionSequences) {
         {"TitleIsNotText", "<TITLE>Page</TITLE>x", "T:x"},
         {"ScriptIsNotText", "x<SCRIPT>document.write(\"<P>\")</SCRIPT>y", "T:xy"},
         {"UnknownTagsAreSkipped", "a<SPAN CLASS=q>b</SPAN><META X=1>c", "T:abc"},
-        {"StrayGreaterThanIsDropped", "a > b", "T:a b"},
+        {"StrayGreaterThanIsText", "a > b", "T:a > b"},
     };
     for (const SectionCase& c : cases) {
         ParsedPage page(c.html);

@@ -37,6 +37,25 @@ TEST(BuilderText, ConvertedTextOfSmallPages) {
     }
 }
 
+// Text that only looks like markup stays text: a '<' that starts no tag, a '>' outside a tag.
+// A style sheet is never text, in the head or in the body.
+TEST(BuilderText, MarkupLookalikesKeepTheirText) {
+    const TextCase cases[] = {
+        {"ComparisonsInAParagraph", "<P>SELECT a < 40, a < 60 FROM t1;", "SELECT a < 40, a < 60 FROM t1;\r\n"},
+        {"GreaterThan", "<P>x > y<B>z</B>", "x > yz\r\n"},
+        {"LessThanBeforeDigitInPre", "<PRE>where b<10 AND c=1;\nnext > line</PRE>after",
+         "where b<10 AND c=1;\r\nnext > line\r\nafter\r\n"},
+        {"TagsStillTags", "<PRE>a<B>b</B><10</PRE>", "ab<10\r\n"},
+        {"StyleInBody", "<BODY><P>a<STYLE>p { margin: 0 }</STYLE> b", "a b\r\n"},
+        {"StyleInPre", "<PRE>a<STYLE>p {}\n</STYLE>b</PRE>", "ab\r\n"},
+        {"StyleInHeadWithoutBody", "<HEAD><STYLE>p {}</STYLE></HEAD>x", "x\r\n"},
+    };
+    for (const TextCase& c : cases) {
+        ParsedPage page(c.html);
+        EXPECT_EQ(ConvertedText(page.document, WideEnough), c.text) << c.name;
+    }
+}
+
 TEST(BuilderText, ExtractionPageIsThirtyNineBytes) {
     ParsedPage page("<H1>Title</H1><P>Hello world.<BR><BR>Next line");
     EXPECT_EQ(Describe(page.document), "H|T:Title|H|P|T:Hello world.|T: |T:Next line");

@@ -160,7 +160,7 @@ struct HostileCase {
 
 TEST_F(EntryPoints, TruncatedAndOddInputsEndCleanly) {
     const HostileCase cases[] = {
-        {"LessThanAtEnd", "a<", {"a"}, false},
+        {"LessThanAtEnd", "a<", {"a<"}, false},
         {"AmpersandAtEnd", "a&", {"a&"}, false},
         {"NumericStartAtEnd", "a&#", {"a&#"}, false},
         {"UnterminatedDoubleQuote", "<A HREF=\"x", {}, false},

@@ -10,7 +10,7 @@ namespace {
 
 // The run as a text run would take it one byte after the other.
 std::size_t RunByteByByte(const std::string& bytes, std::size_t limit, bool preMode) {
-    auto standsForItself = [](unsigned char c) { return c > ' ' && c != '&' && c != '<' && c != '>'; };
+    auto standsForItself = [](unsigned char c) { return c > ' ' && c != '&' && c != '<'; };
     std::size_t i = 0;
     for (; i < limit; ++i) {
         const auto c = static_cast<unsigned char>(bytes[i]);
@@ -42,7 +42,8 @@ TEST(PlainTextRun, StopsWhereTheTextRunWouldStop) {
         {"SpaceLooksBeyondLimit", "abcdefghi jk", 10, false, 10},
         {"PreformattedKeepsSpaces", "a  b   c\td", 10, true, 8},
         {"HighBytesStandForThemselves", "\xC4\xE3\xBA\xC3\xA1\xA1\x80\xFF\x7F<", 10, false, 9},
-        {"StopsAtEachSpecialByte", "abcdefghijklm>n", 15, false, 13},
+        {"StopsAtEachSpecialByte", "abcdefghijklm<n", 15, false, 13},
+        {"GreaterThanIsText", "abcdefghijklm>n", 15, false, 15},
         {"LimitInsideAWord", "abcdefghijklmnopq", 12, false, 12},
         {"ControlByte", "abcdefghijk\x1A" "lmn", 15, false, 11},
     };

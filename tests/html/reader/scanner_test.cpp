@@ -38,12 +38,41 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"SpaceRunsBetweenWordsCollapse", "ab  cd\t e \r\nf", {T("ab cd e f")}},
         TokenCase{"SpaceBeforeTagOrReferenceKept", "a <B>b &amp;", {T("a "), S(hsB), T("b "), T("&")}},
         TokenCase{"SpaceRunsKeptInPreformattedText", "a  b\t c ", {T("a  b  c ")}, true},
-        TokenCase{"StrayGreaterThanIsOtherChar", "a > b", {T("a "), {hsOtherChar, ">"}, T(" b")}},
+        TokenCase{"GreaterThanOutsideATagIsText", "a > b>c", {T("a > b>c")}},
         TokenCase{"ControlBytesAreOtherChars", std::string("a\0\x01" "b", 4),
                   {T("a"), {hsOtherChar, std::string(1, '\0')}, {hsOtherChar, "\x01"}, T("b")}},
         TokenCase{"HighBytesPassUnchanged", "\xC4\xE3\xBA\xC3 \xA1\xA1", {T("\xC4\xE3\xBA\xC3 \xA1\xA1")}},
-        TokenCase{"EndByteStopsInput", "ab\x1A" "cd", {T("ab")}},
-        TokenCase{"LessThanSwallowsUpToGreaterThan", "a < b c> d", {T("a "), S(hsUnknownTag), T(" d")}}),
+        TokenCase{"EndByteStopsInput", "ab\x1A" "cd", {T("ab")}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A '<' starts a tag only where a letter, '/', '!' or '?' follows it.
+INSTANTIATE_TEST_SUITE_P(
+    LessThan, ScannerTokens,
+    ::testing::Values(
+        TokenCase{"BeforeSpaceIsText", "a < b c> d", {T("a < b c> d")}},
+        TokenCase{"BeforeDigitIsText", "b<10 AND c=1;", {T("b<10 AND c=1;")}},
+        TokenCase{"BeforeDigitInPreformattedText", "b<10\r\n", {T("b<10\r")}, true},
+        TokenCase{"BeforeLineEndIsText", "a<\r\nb", {T("a< b")}},
+        TokenCase{"AtEndIsText", "a<", {T("a<")}},
+        TokenCase{"BeforeAnotherLessThan", "x<<B>y", {T("x<"), S(hsB), T("y")}},
+        TokenCase{"BeforeReference", "a<&amp;", {T("a<"), T("&")}},
+        TokenCase{"BeforeLetterIsTag", "a<B>b</B>", {T("a"), S(hsB), T("b"), S(hsBEnd)}},
+        TokenCase{"BeforeQuestionMarkIsTag", "<?xml version=1?>x", {S(hsUnknownTag), T("x")}},
+        TokenCase{"HighByteAfterIsText", "a<\xC4\xE3", {T("a<\xC4\xE3")}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A STYLE element is one unknown tag; its style sheet never reaches the text.
+INSTANTIATE_TEST_SUITE_P(
+    Style, ScannerTokens,
+    ::testing::Values(
+        TokenCase{"SheetIsSkipped", "a<STYLE TYPE=\"text/css\">p { x: 1 } b<c > d</STYLE >e",
+                  {T("a"), S(hsUnknownTag), T("e")}},
+        TokenCase{"EndTagInAnyCase", "<style><!-- p {} --></sTyLe>x", {S(hsUnknownTag), T("x")}},
+        TokenCase{"LongerNameDoesNotEnd", "<STYLE>p</STYLES></STYLE>x", {S(hsUnknownTag), T("x")}},
+        TokenCase{"EndTagRightAfterFalseStart", "<STYLE>p<</STYLE>x", {S(hsUnknownTag), T("x")}},
+        TokenCase{"UnendedRunsToEndOfInput", "<STYLE>p { x: 1 }", {S(hsUnknownTag)}},
+        TokenCase{"InPreformattedText", "a<STYLE>p {}</STYLE>b", {T("a"), S(hsUnknownTag), T("b")}, true},
+        TokenCase{"EndTagAloneIsUnknown", "a</STYLE>b", {T("a"), S(hsUnknownTag), T("b")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(

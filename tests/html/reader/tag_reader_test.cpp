@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"HeadingLevelAfterBlank", "<H 3>x", hsH, 3, {}, "x"},
         TagCase{"HeadingEndKeepsLevel", "</h2>x", hsHEnd, 2, {}, "x"},
         TagCase{"HeadingLevelOutOfRange", "<H7>x", hsH, 0, {}, "x"},
-        TagCase{"NameStartingWithBlankIsEmpty", "< b>x", hsUnknownTag, 0, {}, "x"},
+        TagCase{"NameStartingWithBlankIsEmpty", "</ b>x", hsUnknownTag, 0, {}, "x"},
         TagCase{"DigitEndsName", "<B2>x", hsB, 0, {}, "x"},
         TagCase{"UnknownTag", "<SPAN CLASS=x>y", hsUnknownTag, 0, {}, "y"},
         TagCase{"MissingGreaterThanRunsToEnd", "<B x y z", hsB, 0, {}, ""},
