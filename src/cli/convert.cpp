@@ -9,16 +9,19 @@
 #include <deque>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <mutex>
 #include <thread>
 
 #include "app/conversion_job.h"
 #include "cli/batch_plan.h"
+#include "cli/name_list.h"
 #include "cli/options.h"
 #include "cli/progress_line.h"
 #include "platform/qt/gui_application.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/quiet_platform_messages.h"
 
 #ifndef TARNIVEL_VERSION
 #define TARNIVEL_VERSION "0.0.0"
@@ -39,7 +42,10 @@ void Help(std::ostream& out) {
            "  -o DIR     write the text files into DIR (default: the current directory)\n"
            "  -w PIXELS  lay pages out PIXELS wide (default: 21, one word a line)\n"
            "  -j JOBS    convert JOBS files side by side (default: one per processor)\n"
-           "  -q         no progress and no closing count\n"
+           "  -q         quiet: no progress, no closing count, no messages of the platform\n"
+           "  --files-from FILE\n"
+           "             convert also the files named in FILE, one a line ('-': standard input)\n"
+           "  -0         the names in FILE are separated by NUL bytes (as find -print0 writes)\n"
            "  --help     show this help\n"
            "  --version  show the version\n"
            "\n"
@@ -177,7 +183,8 @@ std::string TargetPrefix(const std::string& directory) {
 
 }  // namespace
 
-int RunConvert(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors, bool terminal) {
+int RunConvert(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& errors,
+               bool terminal) {
     const std::optional<ConvertOptions> options = ParseConvertOptions(arguments);
     if (!options) {
         errors << ConvertUsage << "Try '" << Program << " --help' for more.\n";
@@ -201,12 +208,29 @@ int RunConvert(const std::vector<std::string>& arguments, std::ostream& out, std
     }
     const std::string target = TargetPrefix(options->OutputDirectory);
 
-    const std::vector<std::string> inputs = ExpandInputPaths(options->Paths);
+    std::vector<std::string> paths = options->Paths;
+    bool unreadableList = false;
+    for (const std::string& list : options->NameLists) {
+        std::ifstream file;
+        if (list != "-") {
+            file.open(list, std::ios::binary);
+            if (!file) {
+                errors << Program << ": " << list << ": " << std::strerror(errno) << "\n";
+                unreadableList = true;
+                continue;
+            }
+        }
+        for (std::string& name : ReadNameList(list == "-" ? in : file, options->NulSeparated))
+            paths.push_back(std::move(name));
+    }
+    const std::vector<std::string> inputs = ExpandInputPaths(paths);
     const BatchPlan plan = PlanBatch(inputs);
     for (const SupersededInput& s : plan.Superseded)
         errors << Program << ": warning: " << s.Earlier << " and " << s.Later << " both give " << target
                << s.OutputName << "; " << s.Later << " wins\n";
 
+    std::optional<QuietPlatformMessages> quiet;
+    if (options->Quiet) quiet.emplace();
     // The application is made once, here, before any worker measures a font; so is the font
     // configuration, which its library sets up lazily and without a lock on the first font.
     ensureGuiApplication();
@@ -226,11 +250,15 @@ int RunConvert(const std::vector<std::string>& arguments, std::ostream& out, std
     if (chatty)
         errors << batch.ConvertedCount() << " converted, " << batch.FailedCount() << " failed, "
                << inputs.size() - plan.Inputs.size() << " skipped\n";
-    return batch.FailedCount() == 0 ? 0 : 1;
+    return batch.FailedCount() == 0 && !unreadableList ? 0 : 1;
+}
+
+int RunConvert(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors, bool terminal) {
+    return RunConvert(arguments, std::cin, out, errors, terminal);
 }
 
 int RunConvert(const std::vector<std::string>& arguments, std::ostream& errors) {
-    return RunConvert(arguments, std::cout, errors, false);
+    return RunConvert(arguments, std::cin, std::cout, errors, false);
 }
 
 }  // namespace tarnivel

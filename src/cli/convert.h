@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -8,13 +9,17 @@
 
 namespace tarnivel {
 
-// tarnivel-convert [-o DIR] [-w PIXELS] [-j JOBS] [-q] PATH...: converts every file named, and
-// every web page below every directory named, into DIR (the current directory by default,
+// tarnivel-convert [-o DIR] [-w PIXELS] [-j JOBS] [-q] [-0] [--files-from FILE] PATH...: converts
+// every file named, on the command line or in a list FILE ("-" reads `in`), and every web page
+// below every directory named, into DIR (the current directory by default,
 // made when missing), laid out PIXELS wide (the conversion viewer's 21 by default), JOBS at a
 // time (one per processor by default). Every failure is named on `errors` and the batch goes
 // on. With `terminal`, progress and a closing count go to `errors` unless -q is given.
 // Returns the exit status: 0 when every file was converted, 1 when any failed, 2 for a wrong
-// command line.
+// command line. A list that cannot be read is named too and makes the status 1.
+int RunConvert(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& errors,
+               bool terminal);
+// The same reading lists named "-" from standard input.
 int RunConvert(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors, bool terminal);
 
 // The same without a terminal, help and version going to standard output.

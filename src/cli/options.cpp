@@ -34,6 +34,18 @@ std::optional<ConvertOptions> ParseConvertOptions(const std::vector<std::string>
             options.Version = true;
         } else if (argument == "-q") {
             options.Quiet = true;
+        } else if (argument == "-0") {
+            options.NulSeparated = true;
+        } else if (argument == "--files-from" || argument.starts_with("--files-from=")) {
+            std::string list;
+            if (argument.size() > 12) {
+                list = argument.substr(13);
+            } else {
+                if (i + 1 == arguments.size()) return std::nullopt;
+                list = arguments[++i];
+            }
+            if (list.empty()) return std::nullopt;
+            options.NameLists.push_back(list);
         } else if (argument[1] == 'o' || argument[1] == 'w' || argument[1] == 'j') {
             // The value follows, in the same argument ("-j4") or the next ("-j 4").
             const char option = argument[1];
@@ -56,7 +68,7 @@ std::optional<ConvertOptions> ParseConvertOptions(const std::vector<std::string>
             return std::nullopt;
         }
     }
-    if (options.Paths.empty() && !options.Help && !options.Version) return std::nullopt;
+    if (options.Paths.empty() && options.NameLists.empty() && !options.Help && !options.Version) return std::nullopt;
     return options;
 }
 

@@ -12,14 +12,19 @@ struct ConvertOptions {
     int Width = 0;  // pixels of text; 0 for the conversion viewer's own width
     int Jobs = 0;   // conversions side by side; 0 for one per processor
     bool Quiet = false;
+    bool NulSeparated = false;           // -0: the name lists are NUL-separated
+    std::vector<std::string> NameLists;  // --files-from: lists of names to convert ("-" for standard input)
     bool Help = false;
     bool Version = false;
     std::vector<std::string> Paths;
 };
 
-// The options, or nothing for a wrong command line. "--" ends the options.
+// The options, or nothing for a wrong command line. "--" ends the options. The names in the
+// lists are converted after the PATHs, as if they followed them.
 std::optional<ConvertOptions> ParseConvertOptions(const std::vector<std::string>& arguments);
 
-inline constexpr const char* ConvertUsage = "usage: tarnivel-convert [-o DIR] [-w PIXELS] [-j JOBS] [-q] PATH...\n";
+inline constexpr const char* ConvertUsage =
+    "usage: tarnivel-convert [-o DIR] [-w PIXELS] [-j JOBS] [-q] PATH...\n"
+    "       tarnivel-convert [-o DIR] [-w PIXELS] [-j JOBS] [-q] [-0] --files-from FILE [PATH...]\n";
 
 }  // namespace tarnivel

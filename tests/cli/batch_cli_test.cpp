@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -45,10 +46,11 @@ protected:
             if (entry.is_regular_file()) files[fs::relative(entry.path(), root).string()] = Read(entry.path());
         return files;
     }
-    int Run(std::vector<std::string> arguments, bool terminal = false) {
+    int Run(std::vector<std::string> arguments, bool terminal = false, const std::string& input = "") {
         out_.str("");
         errors_.str("");
-        return RunConvert(arguments, out_, errors_, terminal);
+        std::istringstream in(input);
+        return RunConvert(arguments, in, out_, errors_, terminal);
     }
 
     fs::path dir_;
@@ -149,6 +151,57 @@ TEST_F(BatchCli, TerminalGetsAClosingCountUnlessQuiet) {
     EXPECT_TRUE(errors.ends_with("\r\033[K1 converted, 1 failed, 1 skipped\n")) << errors;
     EXPECT_EQ(Run({"-q", "-o", Out(), a}, true), 0);
     EXPECT_EQ(errors_.str(), "");
+}
+
+TEST_F(BatchCli, NameListsAddTheirFilesLineByLineOrNulSeparated) {
+    const std::string plain = Page("lists/plain.htm", "plain");
+    const std::string spaced = Page("lists/with space.htm", "spaced");
+    const std::string odd = Page("lists/line\nbreak.htm", "odd");
+    const std::string site = Page("site/deep/page.htm", "deep");
+    const std::string lines = Page("names.txt", plain + "\n\n" + spaced + "\n" + (dir_ / "site").string() + "\n");
+    const std::string nul = std::string(spaced) + '\0' + odd + '\0' + '\0';
+    const std::string missing = (dir_ / "no-such-list").string();
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string input;
+        int status;
+        std::string errors;
+        std::map<std::string, std::string> written;
+    } cases[] = {
+        {"LinesWithDirectory", {"-o", Out("a"), "--files-from", lines}, "", 0, "",
+         {{"plain.TXT", "plain\r\n"}, {"with space.TXT", "spaced\r\n"}, {"page.TXT", "deep\r\n"}}},
+        {"NulFromStandardInputAfterAPath", {"-o", Out("b"), "-0", "--files-from=-", plain}, nul, 0, "",
+         {{"plain.TXT", "plain\r\n"}, {"with space.TXT", "spaced\r\n"}, {"line\nbreak.TXT", "odd\r\n"}}},
+        {"EmptyList", {"-o", Out("c"), "--files-from", "-"}, "", 0, "", {}},
+        {"UnreadableListIsNamedTheRestConverted", {"-o", Out("d"), "--files-from", missing, plain}, "", 1,
+         "tarnivel-convert: " + missing + ": No such file or directory\n", {{"plain.TXT", "plain\r\n"}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(c.arguments, false, c.input), c.status) << c.name;
+        EXPECT_EQ(errors_.str(), c.errors) << c.name;
+        const std::map<std::string, std::string> written = fs::exists(c.arguments[1]) ? Tree(c.arguments[1]) : decltype(written){};
+        EXPECT_EQ(written, c.written) << c.name;
+    }
+    EXPECT_EQ(Run({"--files-from"}), 2);
+    EXPECT_EQ(Run({"--files-from="}), 2);
+}
+
+// The whole program, as a user starts it where Qt has reasons to complain (no runtime directory).
+TEST_F(BatchCli, QuietProgramWritesNothingOfItsPlatformToStandardError) {
+    const std::string page = Page("page.htm", "<p>quiet");
+    const auto errorsOf = [&](const std::string& options) {
+        const fs::path errors = dir_ / "errors";
+        // A sanitizer build would list the leak suppressions it used: those are not Qt's.
+        const std::string command = "env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=print_suppressions=0 '" TARNIVEL_CONVERT "' " +
+                                    options + " -o '" + Out() + "' '" + page + "' >/dev/null 2>'" + errors.string() + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return Read(errors);
+    };
+    // Without -q Qt's own warning shows: the environment does provoke one.
+    EXPECT_NE(errorsOf("").find("XDG_RUNTIME_DIR"), std::string::npos);
+    EXPECT_EQ(errorsOf("-q"), "");
+    EXPECT_EQ(Read(dir_ / "out" / "page.TXT"), "quiet\r\n");
 }
 
 }  // namespace
