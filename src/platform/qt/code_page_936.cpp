@@ -1,61 +1,15 @@
 #include "platform/qt/code_page_936.h"
 
-#include <array>
-
-#include <QStringDecoder>
 #include <QStringEncoder>
 
 #include "platform/code_page.h"
+#include "platform/page_encoding.h"
 
 namespace tarnivel {
 
-namespace {
+char16_t windows1252Char(unsigned char byte) { return static_cast<char16_t>(windows1252Character(byte)); }
 
-// 0x80-0x9F; the gaps (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to themselves.
-constexpr std::array<char16_t, 32> windows1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  //
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  //
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  //
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-// Every pair decoded once per process, through one decoder: opening a GBK decoder costs far more
-// than decoding a pair, and the finished table is only read, from any thread.
-class GbkPairTable {
-public:
-    GbkPairTable() {
-        QStringDecoder decoder("GBK");
-        for (int lead = 0x81; lead <= 0xFE; ++lead) {
-            for (int trail = 0x40; trail <= 0xFE; ++trail) {
-                if (trail == 0x7F) continue;
-                const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-                const QString s = decoder.decode(QByteArrayView(pair, 2));
-                const bool decoded = s.size() == 1 && !decoder.hasError();
-                // A pair left undecoded must not spill into the next one.
-                decoder.resetState();
-                chars_[doubleByteIndex(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail))] =
-                    decoded ? s.at(0).unicode() : char16_t{0xFFFD};
-            }
-        }
-    }
-
-    char16_t charOf(unsigned char lead, unsigned char trail) const { return chars_[doubleByteIndex(lead, trail)]; }
-
-private:
-    std::array<char16_t, DoubleByteCount> chars_{};
-};
-
-}  // namespace
-
-char16_t windows1252Char(unsigned char byte) {
-    if (byte >= 0x80 && byte <= 0x9F) return windows1252High[byte - 0x80];
-    return byte;
-}
-
-char16_t gbkPairChar(unsigned char lead, unsigned char trail) {
-    static const GbkPairTable table;
-    return table.charOf(lead, trail);
-}
+char16_t gbkPairChar(unsigned char lead, unsigned char trail) { return gbkPairCharacter(lead, trail); }
 
 QString decodeCodePage936(std::string_view bytes) {
     QString out;

@@ -23,7 +23,7 @@ constexpr int doubleByteIndex(unsigned char lead, unsigned char trail) {
 }
 
 // The UTF-16 code unit of a GBK pair (all of them lie in the basic plane), U+FFFD for a pair GBK
-// leaves undefined. Every pair is decoded once per process, then read from a table.
+// leaves undefined, from the engine's table.
 char16_t gbkPairChar(unsigned char lead, unsigned char trail);
 
 // The whole string decoded character by character as above.
