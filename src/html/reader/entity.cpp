@@ -1,110 +1,105 @@
 #include <array>
+#include <optional>
 #include <string_view>
 
-#include "html/reader/name_index.h"
+#include "html/reader/named_references.h"
 #include "html/reader/scanner.h"
 
 namespace tarnivel {
 namespace {
 
-struct NamedEntity {
-    std::string_view name;  // empty: the slot has no usable name and never matches
-    unsigned char byte;
-};
-
-constexpr std::array<std::string_view, 96> Latin1Names{
-    "nbsp",   "iexcl",  "cent",   "pound",  "curren", "yen",    "brvbar", "sect",
-    "uml",    "copy",   "ordf",   "laquo",  "not",    "shy",    "reg",    "macr",
-    "deg",    "plusmn", "sup2",   "sup3",   "acute",  "micro",  "para",   "middot",
-    "cedil",  "sup1",   "ordm",   "raquo",  "frac14", "frac12", "frac34", "iquest",
-    "Agrave", "Aacute", "Acirc",  "Atilde", "Auml",   "Aring",  "AElig",  "Ccedil",
-    "Egrave", "Eacute", "Ecirc",  "Euml",   "Igrave", "Iacute", "Icirc",  "Iuml",
-    "ETH",    "Ntilde", "Ograve", "Oacute", "Ocirc",  "Otilde", "Ouml",   "",
-    "Oslash", "Ugrave", "Uacute", "Ucirc",  "Uuml",   "Yacute", "THORN",  "szlig",
-    "agrave", "aacute", "acirc",  "atilde", "auml",   "aring",  "aelig",  "ccedil",
-    "egrave", "eacute", "ecirc",  "euml",   "igrave", "iacute", "icirc",  "iuml",
-    "eth",    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "",
-    "oslash", "ugrave", "uacute", "ucirc",  "uuml",   "yacute", "thorn",  "yuml",
-};
-
-constexpr std::array<NamedEntity, 100> MakeEntityTable() {
-    std::array<NamedEntity, 100> table{};
-    table[0] = {"amp", '&'};
-    table[1] = {"lt", '<'};
-    table[2] = {"gt", '>'};
-    table[3] = {"quot", '"'};
-    for (std::size_t i = 0; i < Latin1Names.size(); ++i) {
-        table[4 + i] = {Latin1Names[i], static_cast<unsigned char>(0xA0 + i)};
-    }
-    return table;
-}
-
-constexpr std::array<NamedEntity, 100> EntityTable = MakeEntityTable();
-// Names are compared exactly, case included.
-constexpr TNameIndex EntityIndex(EntityTable);
+// A number longer than these is no character: it stays as written, and what follows it is read
+// as ordinary text. Enough for U+10FFFF with a leading zero or two.
+constexpr std::size_t DecimalDigitLimit = 8;
+constexpr std::size_t HexDigitLimit = 7;
+// A name longer than any known one is no reference; it is cut here the same way.
+constexpr std::size_t NameLimit = LongestReferenceName + 1;
 
 constexpr bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 constexpr bool IsUpperLetter(unsigned char c) { return c >= 'A' && c <= 'Z'; }
+constexpr bool IsHexDigit(unsigned char upper) { return IsDigit(upper) || (upper >= 'A' && upper <= 'F'); }
+constexpr unsigned HexValue(unsigned char upper) { return IsDigit(upper) ? upper - '0' : upper - 'A' + 10; }
 
 }  // namespace
+
+void TScanner::SetReferenceEncoder(const TReferenceEncoder* encoder) {
+    static const TLatin1References latin1;
+    referenceEncoder_ = encoder ? encoder : &latin1;
+}
+
+bool TScanner::AppendReferencedCharacter(char32_t codePoint) {
+    // Tab and line feed are taken whatever the encoding; other control characters, surrogates
+    // and numbers beyond Unicode name no character.
+    if (codePoint == 9) {
+        TokenText.Append(' ');
+        return true;
+    }
+    if (codePoint == 10) {
+        TokenText.Append('\n');
+        return true;
+    }
+    if (codePoint < 32 || (codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint > 0x10FFFF) return false;
+    referenceBytes_.clear();
+    if (!referenceEncoder_->Append(codePoint, referenceBytes_)) return false;
+    TokenText.Append(referenceBytes_);
+    return true;
+}
 
 void TScanner::ReadEntity() {
     CurSymbol = hsText;
     TokenText.Clear();
     NextChar();
 
+    // What was read, kept to be given back as written when it names no character.
+    std::array<char, 2 + NameLimit> written{};
+    std::size_t count = 0;
+
     if (CurChar == '#') {
         NextChar();
-        std::array<char, 4> digits{};
-        std::size_t count = 0;
-        while (IsDigit(CurChar)) {
-            digits[count++] = static_cast<char>(CurChar);
+        const bool hex = CurUpChar == 'X';
+        if (hex) {
+            written[count++] = static_cast<char>(CurChar);
             NextChar();
-            if (count == 4) {
-                // Too long to be a byte: the reference stays as written, and what follows
-                // is read as ordinary text.
+        }
+        const std::size_t prefix = count;
+        const std::size_t limit = hex ? HexDigitLimit : DecimalDigitLimit;
+        char32_t value = 0;
+        while (hex ? IsHexDigit(CurUpChar) : IsDigit(CurChar)) {
+            written[count++] = static_cast<char>(CurChar);
+            value = hex ? value * 16 + HexValue(CurUpChar) : value * 10 + (CurChar - '0');
+            NextChar();
+            if (count - prefix == limit) {
                 TokenText.Append("&#");
-                TokenText.Append(std::string_view(digits.data(), count));
+                TokenText.Append(std::string_view(written.data(), count));
                 return;
             }
         }
-        bool semicolon = CurChar == ';';
+        const bool semicolon = CurChar == ';';
         if (semicolon) NextChar();
-        int value = 0;
-        for (std::size_t i = 0; i < count; ++i) value = value * 10 + (digits[i] - '0');
-        if (count > 0 && value == 9) {
-            TokenText.Append(' ');
-        } else if (count > 0 && (value == 10 || (value >= 32 && value <= 255))) {
-            TokenText.Append(static_cast<char>(value));
-        } else {
-            TokenText.Append("&#");
-            TokenText.Append(std::string_view(digits.data(), count));
-            if (semicolon) TokenText.Append(';');
-        }
+        if (count > prefix && AppendReferencedCharacter(value)) return;
+        TokenText.Append("&#");
+        TokenText.Append(std::string_view(written.data(), count));
+        if (semicolon) TokenText.Append(';');
         return;
     }
 
-    std::array<char, 7> name{};
-    std::size_t count = 0;
     while (IsDigit(CurUpChar) || IsUpperLetter(CurUpChar)) {
-        name[count++] = static_cast<char>(CurChar);
+        written[count++] = static_cast<char>(CurChar);
         NextChar();
-        if (count == 7) {
+        if (count == NameLimit) {
             TokenText.Append('&');
-            TokenText.Append(std::string_view(name.data(), count));
+            TokenText.Append(std::string_view(written.data(), count));
             return;
         }
     }
-    bool semicolon = CurChar == ';';
+    const bool semicolon = CurChar == ';';
     if (semicolon) NextChar();
-    std::string_view written(name.data(), count);
-    if (const NamedEntity* entity = EntityIndex.Find(written)) {
-        TokenText.Append(static_cast<char>(entity->byte));
-    } else {
-        TokenText.Append('&');
-        TokenText.Append(written);
-        if (semicolon) TokenText.Append(';');
-    }
+    const std::string_view name(written.data(), count);
+    if (const std::optional<char32_t> codePoint = NamedReference(name); codePoint && AppendReferencedCharacter(*codePoint))
+        return;
+    TokenText.Append('&');
+    TokenText.Append(name);
+    if (semicolon) TokenText.Append(';');
 }
 
 }  // namespace tarnivel

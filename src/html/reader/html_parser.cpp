@@ -24,6 +24,7 @@ THtmlParser::THtmlParser(TSectionList& document, TAnchorNames& names, std::uniqu
       fonts_(BaseFontOf(document)) {
     scanner_.PreMode = false;
     scanner_.ScriptMode = false;
+    scanner_.SetReferenceEncoder(extras ? extras->References : nullptr);
     currentSection_ = std::make_unique<TSection>(0, AlignTextLeft, nullptr, fonts_.Base());
 }
 

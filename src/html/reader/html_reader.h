@@ -13,6 +13,7 @@ namespace tarnivel {
 
 class TSectionList;
 class ImageSource;
+class TReferenceEncoder;
 
 // Called with a SCRIPT's LANGUAGE (empty without one) and its content, line ends as CR LF.
 using TScriptHandler = std::function<void(std::string_view language, std::string_view script)>;
@@ -24,6 +25,10 @@ struct TParseExtras {
     // In: where the page's images get their pictures; without one every image shows the
     // error glyph. It must outlive the document.
     ImageSource* Images = nullptr;
+    // In: how character references are written in the page's encoding; without one, characters
+    // up to U+00FF are their Latin-1 byte and every other reference stays as written. It must
+    // outlive the parse.
+    const TReferenceEncoder* References = nullptr;
     // Out: set when the parse ends, also when it ends with an error.
     std::string PageTitle;
     std::string BaseLocation;

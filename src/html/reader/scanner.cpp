@@ -21,7 +21,7 @@ constexpr bool IsLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >
 
 }  // namespace
 
-TScanner::TScanner(std::unique_ptr<TInputSource> source) : source_(std::move(source)) {}
+TScanner::TScanner(std::unique_ptr<TInputSource> source) : source_(std::move(source)) { SetReferenceEncoder(nullptr); }
 
 void TScanner::ReadFoldedChar() {
     unsigned char c;

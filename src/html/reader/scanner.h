@@ -8,6 +8,7 @@
 #include "html/reader/byte_classes.h"
 #include "html/reader/html_symbol.h"
 #include "html/reader/input_source.h"
+#include "html/reader/reference_encoder.h"
 #include "html/reader/token_text.h"
 
 namespace tarnivel {
@@ -43,8 +44,13 @@ public:
     }
     void SkipBlanks();
     void NextSymbol();
-    // At '&': always yields one hsText token, the decoded byte or the reference as written.
+    // At '&': always yields one hsText token: the character the reference names, in the bytes
+    // of the page's encoding, or the reference as written when it names none or the encoding
+    // cannot hold it.
     void ReadEntity();
+    // How referenced characters are written; none: as their Latin-1 byte up to U+00FF only.
+    // The encoder must outlive the scanner.
+    void SetReferenceEncoder(const TReferenceEncoder* encoder);
     // At '<': whether a tag starts here, that is a letter, '/', '!' or '?' follows. Any other
     // '<' is text ("a < b", "b<10").
     bool StartsTag();
@@ -85,6 +91,8 @@ private:
     unsigned char PeekRawByte();
     // After <STYLE>: skips up to and past its end tag, or to the end of input.
     void SkipStyleContent();
+    // The referenced character into the token text; false when it is no character to write.
+    bool AppendReferencedCharacter(char32_t codePoint);
     // After the current character of a text run: the text bytes that follow it in the source's
     // window, as far as the run would take them one by one.
     void CopyOrdinaryBytes();
@@ -96,6 +104,9 @@ private:
     void ReadBareValue(std::string& text);
 
     std::unique_ptr<TInputSource> source_;
+    const TReferenceEncoder* referenceEncoder_ = nullptr;
+    // The bytes of one referenced character; kept for its room.
+    std::string referenceBytes_;
     // The value of the attribute being read; kept between attributes for its room.
     std::string valueText_;
     // One byte of look-ahead; a flag of its own so that a NUL byte can be held too.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 #include "html/reader/reader_errors.h"
 #include "token_stream.h"
@@ -85,14 +86,18 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"NumericWithSemicolon", "&#65;", {T("A")}},
         TokenCase{"NumericTabIsSpace", "&#9;", {T(" ")}},
         TokenCase{"NumericTenIsLineFeedByte", "&#10;", {T("\n")}},
-        TokenCase{"FourDigitsStayLiteral", "&#8364;", {T("&#8364"), T(";")}},
+        TokenCase{"BeyondLatin1StaysAsWritten", "&#8364;&euro;&mdash", {T("&#8364;"), T("&euro;"), T("&mdash")}},
+        TokenCase{"HexadecimalNumber", "&#x3C;FileHandle&#X3e;", {T("<"), T("FileHandle"), T(">")}},
+        TokenCase{"HexadecimalWithoutDigits", "&#x;&#xg", {T("&#x;"), T("&#x"), T("g")}},
+        TokenCase{"LeadingZeros", "&#0065;&#x0041", {T("A"), T("A")}},
+        TokenCase{"LongNumbersAreCut", "&#123456789;&#x12345678;", {T("&#12345678"), T("9;"), T("&#x1234567"), T("8;")}},
         TokenCase{"AboveByteStaysLiteral", "&#300;", {T("&#300;")}},
         TokenCase{"LowControlStaysLiteral", "&#7;", {T("&#7;")}},
         TokenCase{"NoDigits", "&#;x", {T("&#;"), T("x")}},
         TokenCase{"NbspTwiceIsTwoBytes", "&nbsp;&nbsp;", {T("\xA0"), T("\xA0")}},
         TokenCase{"UpperCaseLatinName", "&Eacute;&eacute;&yuml;", {T("\xC9"), T("\xE9"), T("\xFF")}},
-        TokenCase{"TimesAndDivideHaveNoName", "&times;", {T("&times;")}},
-        TokenCase{"SevenCharactersStayLiteral", "&abcdefgh;", {T("&abcdefg"), T("h;")}},
+        TokenCase{"TimesAndDivide", "&times;&divide;", {T("\xD7"), T("\xF7")}},
+        TokenCase{"LongNameIsCut", "&abcdefghij;", {T("&abcdefghi"), T("j;")}},
         TokenCase{"AmpersandThenSpace", "& b", {T("&"), T(" b")}},
         TokenCase{"UnknownKeepsSemicolon", "&foo;", {T("&foo;")}},
         TokenCase{"AmpersandAtEnd", "&", {T("&")}}),
@@ -110,6 +115,43 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"InsideATag", "<B <!-- c -->>x", {S(hsB), T("x")}},
         TokenCase{"InsidePreformattedText", "a<!--\r\n-->b", {T("ab")}, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An encoding that writes every character as its number in braces, except the arrow it lacks.
+class BracedCodePoints final : public TReferenceEncoder {
+public:
+    bool Append(char32_t codePoint, std::string& out) const override {
+        if (codePoint == 0x2192) return false;
+        out += "{" + std::to_string(static_cast<unsigned long>(codePoint)) + "}";
+        return true;
+    }
+};
+
+TEST(Scanner, ReferencesGiveTheirCharacterInThePagesEncoding) {
+    const struct {
+        const char* name;
+        std::string input;
+        std::string text;
+    } cases[] = {
+        {"NamedHtml4", "&mdash;&rsquo;&thetasym;&Omega;&euro;&hearts;", "{8212}{8217}{977}{937}{8364}{9829}"},
+        {"Latin1GoesThroughTheEncodingToo", "&eacute;&nbsp;&#233;&amp;", "{233}{160}{233}{38}"},
+        {"DecimalAndHexadecimal", "&#8217;&#x3C;&#X2014", "{8217}{60}{8212}"},
+        {"HighestCodePoint", "&#1114111;&#x10FFFF;", "{1114111}{1114111}"},
+        {"CharacterTheEncodingLacksStaysAsWritten", "a&rarr;b&#8594;c&#x2192", "a&rarr;b&#8594;c&#x2192"},
+        {"TabAndLineFeedWhateverTheEncoding", "&#9;&#x0A;", " \n"},
+        {"NoCharacterStaysAsWritten", "&#xD800;&#1114112;&#x110000;&#0;&#31;",
+         "&#xD800;&#1114112;&#x110000;&#0;&#31;"},
+        {"UnknownNameAndCaseStayAsWritten", "&Mdash;&foo;&ampx", "&Mdash;&foo;&ampx"},
+    };
+    const BracedCodePoints encoder;
+    for (const auto& c : cases) {
+        auto scanner = ScannerOver(c.input);
+        scanner->SetReferenceEncoder(&encoder);
+        std::string text;
+        for (scanner->NextSymbol(); scanner->CurSymbol != hsEndOfInput; scanner->NextSymbol())
+            text.append(scanner->TokenText.View());
+        EXPECT_EQ(text, c.text) << c.name;
+    }
+}
 
 struct OpenCommentCase {
     const char* name;
