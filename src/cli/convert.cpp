@@ -1,6 +1,5 @@
 #include "cli/convert.h"
 
-#include <malloc.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -11,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <latch>
 #include <mutex>
 #include <thread>
 
@@ -70,8 +70,11 @@ std::string UnreadableReason(const std::string& path, off_t& size) {
 // What the workers share: the next file to take, the counts, and the error stream.
 class Batch {
 public:
-    Batch(const std::vector<std::string>& inputs, std::ostream& errors, bool showProgress)
-        : inputs_(inputs), errors_(errors), progress_(errors, showProgress, inputs.size()) {}
+    Batch(const std::vector<std::string>& inputs, std::ostream& errors, bool showProgress, std::size_t workers)
+        : inputs_(inputs),
+          errors_(errors),
+          othersFinished_(static_cast<std::ptrdiff_t>(workers) - 1),
+          progress_(errors, showProgress, inputs.size()) {}
 
     // The next input to convert, or null when all are taken.
     const std::string* Take() {
@@ -97,9 +100,9 @@ public:
     std::size_t ConvertedCount() const { return converted_; }
     std::size_t FailedCount() const { return failed_; }
 
-    // Large pages are converted one at a time. One met while another is converted waits here,
-    // so that its worker goes on with small pages instead of idling.
-    std::mutex& LargePageTurn() { return largePageTurn_; }
+    // Large pages are all converted by one worker, one at a time: the memory a large page took
+    // is kept by that worker for the next one instead of by every worker. A large page met by
+    // another worker waits here, and that worker goes on with small pages.
     void AddWaitingLargePage(const std::string& input) {
         std::lock_guard lock(mutex_);
         waitingLargePages_.push_back(&input);
@@ -111,13 +114,16 @@ public:
         waitingLargePages_.pop_front();
         return input;
     }
+    // Counts the other workers down as they finish, so that the large pages' worker knows when
+    // no more can be added.
+    std::latch& OthersFinished() { return othersFinished_; }
 
 private:
     const std::vector<std::string>& inputs_;
     std::ostream& errors_;
     std::mutex mutex_;
-    std::mutex largePageTurn_;
     std::deque<const std::string*> waitingLargePages_;
+    std::latch othersFinished_;
     ProgressLine progress_;
     std::atomic<std::size_t> next_{0};
     std::size_t converted_ = 0;
@@ -136,26 +142,13 @@ void Convert(Batch& batch, ConversionJob& job, const std::string& input) {
     }
 }
 
-// Converts the large pages waiting, holding the turn for them. Without `wait` it does nothing
-// while another worker holds the turn: that worker takes what waits once its page is done, and a
-// page added after it looked is taken by the worker that added it, at its end.
-void ConvertWaitingLargePages(Batch& batch, ConversionJob& job, bool wait) {
-    std::unique_lock turn(batch.LargePageTurn(), std::defer_lock);
-    if (wait)
-        turn.lock();
-    else if (!turn.try_lock())
-        return;
-    while (const std::string* input = batch.TakeWaitingLargePage()) {
-        Convert(batch, job, *input);
-        // Every thread allocates from an arena of its own: what a large page freed goes back
-        // to the system before the next large page, maybe on another thread, takes its own.
-        job.Viewer().ClearDocument();
-        ::malloc_trim(0);
-    }
+void ConvertWaitingLargePages(Batch& batch, ConversionJob& job) {
+    while (const std::string* input = batch.TakeWaitingLargePage()) Convert(batch, job, *input);
 }
 
-// One worker: a canvas and a conversion job of its own, taking files until none are left.
-void ConvertTaken(Batch& batch, const std::string& target, int width) {
+// One worker: a canvas and a conversion job of its own, taking files until none are left. The
+// worker that `convertsLargePages` converts every large page, after its other work at the end.
+void ConvertTaken(Batch& batch, const std::string& target, int width, bool convertsLargePages) {
     QtCanvas canvas;
     ConversionJob job(canvas);
     job.TargetDirectory = target;
@@ -166,15 +159,18 @@ void ConvertTaken(Batch& batch, const std::string& target, int width) {
             batch.Failed(*input, reason);
             continue;
         }
-        if (size < LargePageBytes) {
+        if (size < LargePageBytes)
             Convert(batch, job, *input);
-            continue;
-        }
-        batch.AddWaitingLargePage(*input);
-        ConvertWaitingLargePages(batch, job, false);
+        else
+            batch.AddWaitingLargePage(*input);
+        if (convertsLargePages) ConvertWaitingLargePages(batch, job);
     }
-    // A large page may have been left waiting by this worker while another held the turn.
-    ConvertWaitingLargePages(batch, job, true);
+    if (!convertsLargePages) {
+        batch.OthersFinished().count_down();
+        return;
+    }
+    batch.OthersFinished().wait();
+    ConvertWaitingLargePages(batch, job);
 }
 
 std::string TargetPrefix(const std::string& directory) {
@@ -236,15 +232,16 @@ int RunConvert(const std::vector<std::string>& arguments, std::istream& in, std:
     ensureGuiApplication();
     { const QtCanvas firstFont; }
     const bool chatty = terminal && !options->Quiet;
-    Batch batch(plan.Inputs, errors, chatty);
     std::size_t jobs = options->Jobs > 0 ? static_cast<std::size_t>(options->Jobs)
                                          : std::max(1u, std::thread::hardware_concurrency());
     jobs = std::max<std::size_t>(1, std::min(jobs, plan.Inputs.size()));
+    Batch batch(plan.Inputs, errors, chatty, jobs);
     {
-        std::vector<std::jthread> helpers;
-        for (std::size_t i = 1; i < jobs; ++i)
-            helpers.emplace_back([&] { ConvertTaken(batch, target, options->Width); });
-        ConvertTaken(batch, target, options->Width);
+        // Every conversion runs on a thread of its own, the first one too: a new thread's memory
+        // comes from the allocator as set up by main, not as it was before main ran.
+        std::vector<std::jthread> workers;
+        for (std::size_t i = 0; i < jobs; ++i)
+            workers.emplace_back([&, i] { ConvertTaken(batch, target, options->Width, i == 0); });
     }
     batch.Finish();
     if (chatty)
