@@ -150,7 +150,10 @@ void THtmlParser::ParseTable(int level) {
     while (scanner_.CurSymbol != hsTableEnd && scanner_.CurSymbol != hsEndOfInput) {
         switch (scanner_.CurSymbol) {
             case hsText:
-                // Text between cells stands before the table in the flow outside.
+                // Text between cells stands before the table in the flow outside. A cell is still
+                // open only when a </BODY> inside it ended its content: it ends here and keeps
+                // its text and anchors.
+                FinishCell(frame);
                 currentCell_ = frame.outerCell;
                 ParseBody(CellTerminators);
                 CloseSection();

@@ -302,6 +302,38 @@ TEST(BuilderStructures, TableOpenAtAnErrorIsKeptAsideWithItsAnchors) {
     EXPECT_EQ(document.DroppedSections.size(), 1u);
 }
 
+// After a </BODY> inside a cell, text may follow before the next cell or the table's end: the
+// cell still joins its row, with its text and anchors (a fuzzing finding; from a list of lines
+// the page ends in a line end, which is such text).
+TEST(BuilderStructures, CellEndedByBodyEndKeepsItsContentAndAnchors) {
+    const struct {
+        const char* name;
+        std::string html;
+        std::string shape;
+        std::string anchorText;
+    } cases[] = {
+        {"FuzzedPage", "<TABLE><TD><a name><P></BODY>\n", "[(P)]", ""},
+        {"TextThenAnotherCell", "<TABLE><TD><A NAME=n>cell</BODY> x <TD>next</TABLE>", "T0:x |[(T0:cell)(T0:next)]",
+         "cell"},
+    };
+    for (const auto& c : cases) {
+        TSectionList document;
+        TAnchorNames names;
+        const std::vector<std::string> lines{c.html};
+        ParseHtmlStrings(document, names, lines);
+        EXPECT_EQ(Shape(document), c.shape) << c.name;
+        ASSERT_EQ(names.size(), 1u) << c.name;
+        const ThtmlTable* table = nullptr;
+        for (const auto& section : document.Sections)
+            if (const auto* found = dynamic_cast<const ThtmlTable*>(section.get())) table = found;
+        ASSERT_NE(table, nullptr) << c.name;
+        ASSERT_FALSE(table->Rows.empty()) << c.name;
+        ASSERT_FALSE(table->Rows[0]->Cells.empty()) << c.name;
+        EXPECT_EQ(names[0].Section, table->Rows[0]->Cells[0]->Cell->Sections.front().get()) << c.name;
+        EXPECT_EQ(names[0].Section->TextBytes, c.anchorText) << c.name;
+    }
+}
+
 // Lists, tables and blocks share one nesting limit; deeper tags open nothing and their content
 // flows on at the deepest level.
 TEST(BuilderStructures, NestingStopsAtTheSharedLimit) {
