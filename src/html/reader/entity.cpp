@@ -4,6 +4,7 @@
 
 #include "html/reader/named_references.h"
 #include "html/reader/scanner.h"
+#include "platform/page_encoding.h"
 
 namespace tarnivel {
 namespace {
@@ -76,7 +77,14 @@ void TScanner::ReadEntity() {
         }
         const bool semicolon = CurChar == ';';
         if (semicolon) NextChar();
-        if (count > prefix && AppendReferencedCharacter(value)) return;
+        if (count > prefix) {
+            // Numbers 128 to 159 name C1 controls, but pages written on Windows mean the
+            // Windows-1252 characters of those bytes ("it&#146;s", "&#150;"); the control itself
+            // only where the encoding holds no such character.
+            const char32_t meant =
+                value >= 0x80 && value <= 0x9F ? windows1252Character(static_cast<unsigned char>(value)) : value;
+            if (AppendReferencedCharacter(meant) || (meant != value && AppendReferencedCharacter(value))) return;
+        }
         TokenText.Append("&#");
         TokenText.Append(std::string_view(written.data(), count));
         if (semicolon) TokenText.Append(';');
@@ -95,8 +103,8 @@ void TScanner::ReadEntity() {
     const bool semicolon = CurChar == ';';
     if (semicolon) NextChar();
     const std::string_view name(written.data(), count);
-    if (const std::optional<char32_t> codePoint = NamedReference(name); codePoint && AppendReferencedCharacter(*codePoint))
-        return;
+    const std::optional<char32_t> codePoint = NamedReference(name);
+    if (codePoint && AppendReferencedCharacter(*codePoint)) return;
     TokenText.Append('&');
     TokenText.Append(name);
     if (semicolon) TokenText.Append(';');
