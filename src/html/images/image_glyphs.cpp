@@ -1,46 +1,106 @@
 #include "html/images/image_glyphs.h"
 
-#include "platform/colour.h"
+#include <array>
+#include <cstdint>
+#include <string_view>
 
 namespace tarnivel {
 
 namespace {
 
-constexpr TColor Yellow = rgb(255, 255, 0);
-constexpr TColor SkyBlue = rgb(128, 192, 255);
-constexpr TColor HillGreen = rgb(0, 128, 0);
-constexpr TColor SunRed = rgb(255, 64, 0);
+constexpr int Side = 16;
+using PixelArt = std::array<std::string_view, Side>;
 
-Rect at(int x, int y, int left, int top, int right, int bottom) { return {x + left, y + top, x + right, y + bottom}; }
+// Colours of the pixel art, all from the classic 16-colour set.
+std::uint32_t ArtColour(char c) {
+    switch (c) {
+        case 'k': return OpaqueAlpha | 0x000000;  // black
+        case 'g': return OpaqueAlpha | 0x808080;  // grey
+        case 'w': return OpaqueAlpha | 0xFFFFFF;  // white
+        case 'y': return OpaqueAlpha | 0xFFFF00;  // yellow
+        case 'a': return OpaqueAlpha | 0x00FFFF;  // aqua
+        case 'G': return OpaqueAlpha | 0x008000;  // green
+        case 'r': return OpaqueAlpha | 0xFF0000;  // red
+        default: return 0;                        // '.': transparent
+    }
+}
+
+PixelImage FromArt(const PixelArt& art) {
+    PixelImage image(Side, Side);
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x) image.setPixel(x, y, ArtColour(art[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]));
+    return image;
+}
+
+// A landscape in a frame: sky, sun and two hills.
+constexpr PixelArt DefaultArt = {
+    "gggggggggggggggg",
+    "gwwwwwwwwwwwwwwg",
+    "gwaaaaaaaaaaaawg",
+    "gwaaaaaaaarraawg",
+    "gwaaaaaaarrrrawg",
+    "gwaaaaaaarrrrawg",
+    "gwaaaaaaaarraawg",
+    "gwaaaaaaaaaaaawg",
+    "gwaaaGaaaaaaaawg",
+    "gwaaGGGaaaaaaawg",
+    "gwaGGGGGaaaGaawg",
+    "gwGGGGGGGaGGGawg",
+    "gwGGGGGGGGGGGGwg",
+    "gwGGGGGGGGGGGGwg",
+    "gwwwwwwwwwwwwwwg",
+    "gggggggggggggggg",
+};
+
+// A badge with an exclamation mark; '.' marks the transparent corners.
+constexpr PixelArt ErrorArt = {
+    "...gggggggggg...",
+    "..gyyyyyyyyyyg..",
+    ".gyyyyyyyyyyyyg.",
+    "gyyyyyykkyyyyyyg",
+    "gyyyyyykkyyyyyyg",
+    "gyyyyyykkyyyyyyg",
+    "gyyyyyykkyyyyyyg",
+    "gyyyyyykkyyyyyyg",
+    "gyyyyyykkyyyyyyg",
+    "gyyyyyykkyyyyyyg",
+    "gyyyyyyyyyyyyyyg",
+    "gyyyyyykkyyyyyyg",
+    "gyyyyyykkyyyyyyg",
+    ".gyyyyyyyyyyyyg.",
+    "..gyyyyyyyyyyg..",
+    "...gggggggggg...",
+};
 
 }  // namespace
 
+const PixelImage& DefaultImage() {
+    static const PixelImage image = FromArt(DefaultArt);
+    return image;
+}
+
+const PixelImage& ErrorImage() {
+    static const PixelImage image = FromArt(ErrorArt);
+    return image;
+}
+
+const PixelImage& ErrorImageMask() {
+    static const PixelImage mask = [] {
+        const PixelImage& picture = ErrorImage();
+        PixelImage m(Side, Side);
+        for (std::size_t i = 0; i < m.pixels.size(); ++i)
+            m.pixels[i] = (picture.pixels[i] & OpaqueAlpha) == 0 ? (OpaqueAlpha | 0xFFFFFF) : OpaqueAlpha;
+        return m;
+    }();
+    return mask;
+}
+
 void DrawDefaultImage(Canvas& canvas, int x, int y) {
-    // A framed landscape: sky, sun and a hill.
-    canvas.fillRect(at(x, y, 0, 0, 16, 16), clGray);
-    canvas.fillRect(at(x, y, 1, 1, 15, 15), clWhite);
-    canvas.fillRect(at(x, y, 2, 2, 14, 14), SkyBlue);
-    canvas.drawEllipse(at(x, y, 9, 3, 13, 7), SunRed, SunRed, true);
-    canvas.fillRect(at(x, y, 2, 10, 14, 14), HillGreen);
-    canvas.fillRect(at(x, y, 5, 8, 10, 10), HillGreen);
+    canvas.drawImage({x, y, x + Side, y + Side}, DefaultImage());
 }
 
 void DrawErrorImage(Canvas& canvas, int x, int y) {
-    // A yellow badge whose three-pixel corners are cut round, outlined in grey.
-    canvas.fillRect(at(x, y, 3, 0, 13, 16), Yellow);
-    canvas.fillRect(at(x, y, 0, 3, 16, 13), Yellow);
-    canvas.fillRect(at(x, y, 1, 1, 15, 15), Yellow);
-    canvas.drawLine({x + 3, y}, {x + 13, y}, clGray);
-    canvas.drawLine({x + 3, y + 15}, {x + 13, y + 15}, clGray);
-    canvas.drawLine({x, y + 3}, {x, y + 13}, clGray);
-    canvas.drawLine({x + 15, y + 3}, {x + 15, y + 13}, clGray);
-    canvas.drawLine({x + 1, y + 2}, {x + 3, y}, clGray);
-    canvas.drawLine({x + 13, y}, {x + 15, y + 2}, clGray);
-    canvas.drawLine({x + 1, y + 13}, {x + 3, y + 15}, clGray);
-    canvas.drawLine({x + 13, y + 15}, {x + 15, y + 13}, clGray);
-    // The exclamation mark.
-    canvas.fillRect(at(x, y, 7, 3, 9, 10), clBlack);
-    canvas.fillRect(at(x, y, 7, 11, 9, 13), clBlack);
+    canvas.drawImage({x, y, x + Side, y + Side}, ErrorImage());
 }
 
 }  // namespace tarnivel

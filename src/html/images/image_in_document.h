@@ -12,9 +12,10 @@ namespace tarnivel {
 // classes, so the part of the image that reads them is a template, instantiated where both
 // layers are known:
 //     ImageInDocument<TSectionList, TFontObj, TUrlTarget>
-// It reads the document's ImagesShown, IsPrintCopy, ScrollTop, BackColor and ImageMaps, and the
-// run's RunLink, RunFont().color, RunHeight and Descent.
-template <class Document, class Run, class Link>
+// It reads the document's ImagesShown, IsPrintCopy, ScrollTop, BackColor, ImageMaps and
+// AnimatedImages, the owner cell's HasOwnBackground and OwnBackground, and the run's RunLink,
+// RunFont().color, RunHeight and Descent.
+template <class Document, class Run, class Link, class Cell = TCell>
 class ImageInDocument final : public TImageObj {
    public:
     // `source` gives the picture (none: the image has none); it outlives the image.
@@ -56,13 +57,16 @@ class ImageInDocument final : public TImageObj {
     ImageInDocument(const ImageInDocument& source, bool forCopy)
         : TImageObj(source, forCopy), source_(source.source_) {}
 
-    ImageDocumentState StateOf(const Document& document, const Canvas& canvas) const {
+    ImageDocumentState StateOf(Document& document, const Canvas& canvas) const {
         ImageDocumentState state;
         state.ImagesShown = document.ImagesShown;
         state.Printing = document.IsPrintCopy || canvas.isPrinter();
         state.ScrollTop = document.ScrollTop;
         state.BackColor = document.BackColor;
         state.Source = source_;
+        state.AnimatedImages = &document.AnimatedImages;
+        if (const auto* cell = static_cast<const Cell*>(OwnerCell); cell && cell->HasOwnBackground)
+            state.CellBackground = cell->OwnBackground;
         return state;
     }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "html/images/alt_text.h"
+#include "html/images/gif/gif_image.h"
 #include "html/images/image_glyphs.h"
 
 namespace tarnivel {
@@ -83,7 +84,21 @@ TImageObj::TImageObj(const TImageObj& source, bool /*forCopy*/) : InlineImage(so
     ImageTransparency = source.ImageTransparency;
     held_ = source.held_;
     picture_ = source.picture_;
+    if (source.gif_) gif_ = std::make_shared<TGIFImage>(*source.gif_);
+    printedFrame_ = source.printedFrame_;
     serverMap_ = source.serverMap_;
+}
+
+void TImageObj::TakePicture(std::shared_ptr<const ImagePicture> picture, const ImageDocumentState& document) {
+    picture_ = std::move(picture);
+    const auto* gif = dynamic_cast<const TGIFImage*>(picture_.get());
+    if (!gif || gif->FrameCount() < 2) return;
+    // The source's GIF may be shown elsewhere too; this use animates a copy of its own, which
+    // shares the decoded frames. Painting makes it visible.
+    gif_ = std::make_shared<TGIFImage>(*gif);
+    gif_->SetAnimating(false);
+    gif_->SetVisible(false);
+    if (document.AnimatedImages) document.AnimatedImages->push_back(gif_.get());
 }
 
 bool TImageObj::IsPlaceholder(const ImageDocumentState& document) const {
@@ -92,7 +107,8 @@ bool TImageObj::IsPlaceholder(const ImageDocumentState& document) const {
 
 void TImageObj::LayOutIn(const ImageDocumentState& document, Canvas& canvas, const ImageRunState& run) {
     if (document.ImagesShown && held_ == Held::None) {
-        if (document.Source && SourceName) picture_ = document.Source->FetchImage(*SourceName, ImageTransparency);
+        if (document.Source && SourceName)
+            TakePicture(document.Source->FetchImage(*SourceName, ImageTransparency), document);
         if (picture_) {
             held_ = Held::Picture;
         } else {
@@ -172,14 +188,20 @@ void TImageObj::PaintIn(const ImageDocumentState& document, Canvas& canvas, int 
     PaintTop = pictureY + document.ScrollTop;
 
     if (placeholder) {
+        // The glyphs keep their natural size, on paper too, so that they never cover the alt
+        // text beside them. The error glyph's corners show what is under it on screen and
+        // print white.
         if (DrawnWidth >= PlaceholderMinimum && DrawnHeight >= PlaceholderMinimum) {
-            if (document.ImagesShown)
-                DrawErrorImage(canvas, pictureX, pictureY);
-            else
+            if (!document.ImagesShown) {
                 DrawDefaultImage(canvas, pictureX, pictureY);
+            } else {
+                if (document.Printing)
+                    canvas.fillRect({pictureX, pictureY, pictureX + GlyphSize, pictureY + GlyphSize}, clWhite);
+                DrawErrorImage(canvas, pictureX, pictureY);
+            }
         }
     } else {
-        picture_->Draw(canvas, {pictureX, pictureY, pictureX + DrawnWidth, pictureY + DrawnHeight});
+        DrawPicture(document, canvas, {pictureX, pictureY, pictureX + DrawnWidth, pictureY + DrawnHeight});
     }
 
     if (!DrawBorder) {
@@ -191,6 +213,29 @@ void TImageObj::PaintIn(const ImageDocumentState& document, Canvas& canvas, int 
     }
     if (placeholder) DrawPlaceholderText(canvas, x, top, run.Colour);
     canvas.frameRect({x, top, x + BoxWidth, top + BoxHeight}, run.Colour);
+}
+
+void TImageObj::DrawPicture(const ImageDocumentState& document, Canvas& canvas, const Rect& target) {
+    if (document.Printing) {
+        // Paper shows transparent parts white, whatever lies under the picture; an animated
+        // GIF prints its first frame.
+        canvas.fillRect(target, clWhite);
+        if (gif_) {
+            if (!printedFrame_) printedFrame_ = std::make_shared<const PixelImage>(gif_->FirstFramePicture());
+            canvas.drawImage(target, *printedFrame_);
+        } else {
+            picture_->Draw(canvas, target);
+        }
+        return;
+    }
+    if (gif_) {
+        gif_->MarkPainted();
+        GifBackdrop backdrop;
+        backdrop.Colour = document.CellBackground;
+        gif_->DrawGif(canvas, backdrop, target.height(), target.width(), target.top, target.left);
+        return;
+    }
+    picture_->Draw(canvas, target);
 }
 
 void TImageObj::DrawPlaceholderText(Canvas& canvas, int x, int top, TColor colour) const {

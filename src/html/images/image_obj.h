@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "html/images/image_attributes.h"
 #include "html/images/image_source.h"
@@ -14,6 +15,7 @@
 namespace tarnivel {
 
 class TCell;
+class TGIFImage;
 
 // What an image reads of the document it stands in when it is laid out and painted.
 struct ImageDocumentState {
@@ -23,6 +25,12 @@ struct ImageDocumentState {
     TColor BackColor = clWindow;
     // Where pictures come from; none gives every image the error glyph.
     ImageSource* Source = nullptr;
+    // The document's list of animated pictures, which its timer steps; an image adds its own
+    // animated GIF when it obtains one.
+    std::vector<TGIFImage*>* AnimatedImages = nullptr;
+    // The own background colour of the table cell holding the image, shown through the
+    // transparent parts of an animated GIF; none lets the page painted under it show.
+    std::optional<TColor> CellBackground;
 };
 
 // What an image reads of the font run at its marker byte.
@@ -92,9 +100,17 @@ class TImageObj : public InlineImage {
     bool IsPlaceholder(const ImageDocumentState& document) const;
     void DrawPlaceholderText(Canvas& canvas, int x, int top, TColor colour) const;
     void DrawSunkenFrame(Canvas& canvas, const Rect& area, const ImageDocumentState& document) const;
+    // Takes the picture the source gave; an animated GIF gets a copy of its own to animate.
+    void TakePicture(std::shared_ptr<const ImagePicture> picture, const ImageDocumentState& document);
+    void DrawPicture(const ImageDocumentState& document, Canvas& canvas, const Rect& target);
 
     Held held_ = Held::None;
+    // What the source gave, held for as long as the image lives.
     std::shared_ptr<const ImagePicture> picture_;
+    // This image's own copy when the picture is an animated GIF: each use steps on its own.
+    std::shared_ptr<TGIFImage> gif_;
+    // What paper shows of the GIF: its first frame, made at the first printing.
+    std::shared_ptr<const PixelImage> printedFrame_;
     bool serverMap_ = false;
     InlineControl* imageControl_ = nullptr;
 };

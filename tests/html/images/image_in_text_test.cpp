@@ -92,7 +92,8 @@ TEST_P(ImageAlignTest, PicturesStandByTheirAlignment) {
 INSTANTIATE_TEST_SUITE_P(Cases, ImageAlignTest,
                          ::testing::Values(AlignCase{"bottom", 40}, AlignCase{"top", 0},
                                            // baseline 60 + descent 4 - 16 / 2 - 20 / 2
-                                           AlignCase{"middle", 46}),
+                                           AlignCase{"middle", 46}, AlignCase{"AbsMiddle", 46},
+                                           AlignCase{"baseline", 40}),
                          [](const auto& info) { return std::string(info.param.align); });
 
 struct PlaceholderCase {
@@ -100,7 +101,7 @@ struct PlaceholderCase {
     ImageAttributes attributes;
     bool shown;
     bool inLink;
-    Rect glyphArea;  // where the glyph's fills must fall; empty: no glyph
+    Rect glyphArea;  // where the glyph is drawn; empty: no glyph
     std::vector<std::string> altLines;
     int altX;
     bool sunkenFrame;
@@ -126,17 +127,12 @@ TEST_P(PlaceholderPaintTest, DrawsGlyphAltTextAndFrame) {
     layOut();
     draw();
 
-    if (c.glyphArea.isEmpty()) {
-        EXPECT_TRUE(canvas.filled.empty());
-    } else {
-        ASSERT_FALSE(canvas.filled.empty());
-        for (const Rect& r : canvas.filled) {
-            EXPECT_GE(r.left, c.glyphArea.left);
-            EXPECT_GE(r.top, c.glyphArea.top);
-            EXPECT_LE(r.right, c.glyphArea.right);
-            EXPECT_LE(r.bottom, c.glyphArea.bottom);
-        }
-    }
+    // The glyph is drawn once, at its natural 16 x 16.
+    if (c.glyphArea.isEmpty())
+        EXPECT_TRUE(canvas.images.empty());
+    else
+        EXPECT_EQ(canvas.images, std::vector<Rect>{c.glyphArea});
+    EXPECT_TRUE(canvas.filled.empty());
     std::vector<std::string> alt;
     for (const auto& text : canvas.texts) {
         alt.push_back(text.bytes);

@@ -77,7 +77,7 @@ public:
     // shows the message.
     std::function<void(THTMLViewer& sender, const std::string& message)> OnError;
 
-    // The cursor over text (an I-beam unless changed); over links the pointing hand shows.
+    // The cursor over text (an I-beam unless changed); over links the hand cursor (hand_cursor.h) shows.
     void setViewerCursor(const QCursor& cursor);
 
     // ---- printing ----

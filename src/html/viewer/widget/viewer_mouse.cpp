@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "html/document/form_input_controls.h"
+#include "html/viewer/widget/hand_cursor.h"
 #include "html/viewer/widget/html_viewer.h"
 #include "html/viewer/widget/paint_panel.h"
 #include "html/viewer/widget/word_selection.h"
@@ -66,13 +67,7 @@ void THTMLViewer::UpdateHotSpot(QPoint point) {
     TUrlTarget link;
     InlineControl* control = nullptr;
     const bool hot = HotSpotAt(point, link, control);
-    const Qt::CursorShape shape = hot ? Qt::PointingHandCursor : viewerCursor_.shape();
-    if (panel_->cursor().shape() != shape) {
-        if (hot)
-            panel_->setCursor(Qt::PointingHandCursor);
-        else
-            panel_->setCursor(viewerCursor_);
-    }
+    if (hot != IsHandCursor(panel_->cursor())) panel_->setCursor(hot ? HandCursor() : viewerCursor_);
     core_->SetHoverLink(link.Url, link.Target);
 }
 

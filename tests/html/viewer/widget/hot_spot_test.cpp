@@ -3,13 +3,13 @@
 namespace tarnivel::testing {
 namespace {
 
-// Moves the mouse over the view until the pointing hand shows; the point where it did.
+// Moves the mouse over the view until the hand cursor shows; the point where it did.
 std::optional<QPoint> findHotSpot(ViewerWidgetTest& test, QWidget* panel,
                                   const std::function<void(QPoint)>& hover) {
     for (int y = 2; y < panel->height(); y += 4)
         for (int x = 2; x < panel->width(); x += 4) {
             hover(QPoint(x, y));
-            if (panel->cursor().shape() == Qt::PointingHandCursor) return QPoint(x, y);
+            if (IsHandCursor(panel->cursor())) return QPoint(x, y);
         }
     return std::nullopt;
 }
@@ -27,7 +27,7 @@ TEST_F(ViewerWidgetTest, ImageInputSubmitsItsFormWithTheClickPointAfterTheClick)
          "<form action=\"go.cgi\" method=post><input type=hidden name=id value=7>"
          "<input type=image name=go src=\"go.gif\" width=60 height=40></form>");
     const std::optional<QPoint> spot = findHotSpot(*this, panel(), [this](QPoint p) { hover(p); });
-    ASSERT_TRUE(spot.has_value()) << "the image input shows the pointing hand";
+    ASSERT_TRUE(spot.has_value()) << "the image input shows the hand cursor";
     EXPECT_EQ(viewer->core().HoverUrl(), "") << "an image input is no link";
     click(*spot);
     EXPECT_TRUE(submitted.empty()) << "the handler runs after the click, not inside it";

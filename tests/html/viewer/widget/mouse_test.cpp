@@ -132,7 +132,7 @@ TEST_F(ViewerWidgetTest, PointingHandAndHoverEventsOverLinks) {
     hover(pointOf(positionOf(document, "plain")));
     EXPECT_EQ(panel()->cursor().shape(), Qt::IBeamCursor);
     hover(pointOf(positionOf(document, "a link") + 2));
-    EXPECT_EQ(panel()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_TRUE(IsHandCursor(panel()->cursor()));
     EXPECT_EQ(viewer->core().HoverUrl(), "other.htm");
     EXPECT_EQ(viewer->core().HoverTarget(), "side");
     hover(pointOf(positionOf(document, "link") + 1));

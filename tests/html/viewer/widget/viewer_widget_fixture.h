@@ -19,6 +19,7 @@
 #include <QWheelEvent>
 #include <QLineEdit>
 
+#include "html/viewer/widget/hand_cursor.h"
 #include "html/viewer/widget/html_viewer.h"
 #include "html/viewer/widget/t32_scroll_bar.h"
 
