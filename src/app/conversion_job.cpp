@@ -3,12 +3,34 @@
 #include <exception>
 
 #include "app/notice.h"
+#include "app/stored_text.h"
 #include "app/text_file_writer.h"
 #include "app/web_page_name.h"
+#include "html/document/readable_text.h"
 
 namespace tarnivel {
 
-ConversionJob::ConversionJob(Canvas& canvas) : viewer_(canvas) {}
+ConversionJob::ConversionJob(Canvas& canvas) : canvas_(canvas), viewer_(canvas) {}
+
+void ConversionJob::SetLayoutWidth(int pixels) {
+    width_ = pixels;
+    ApplyWidth();
+}
+
+void ConversionJob::SetTextLayout(TextLayout layout) {
+    layout_ = layout;
+    if (layout_ == TextLayout::Readable && charWidth_ == 0) charWidth_ = ReadableCharWidth(canvas_);
+    ApplyWidth();
+}
+
+void ConversionJob::ApplyWidth() {
+    if (width_ > 0)
+        viewer_.SetLayoutWidth(width_);
+    else if (layout_ == TextLayout::Readable)
+        viewer_.SetLayoutWidth(ReadableColumns * charWidth_);
+    else
+        viewer_.UseOwnWidth();
+}
 
 FileConversion ConversionJob::ConvertFile(const std::string& fileName) { return Convert(fileName, true); }
 
@@ -34,8 +56,19 @@ FileConversion ConversionJob::Convert(const std::string& fileName, bool reportLi
     // clipboard, and never held whole in memory.
     TSectionList& document = viewer.Document();
     result.OutputName = TargetDirectory + TextFileNameFor(fileName);
-    if (reportLines && Reports.LinesStarted) Reports.LinesStarted(TextFileWriter::CountStoredLines(document));
-    const std::size_t lines = TextFileWriter::Write(document, result.OutputName);
+    std::size_t lines = 0;
+    if (layout_ == TextLayout::Readable) {
+        const std::string text = ReadableText(document, canvas_, charWidth_);
+        if (reportLines && Reports.LinesStarted) {
+            StoredLines stored;
+            stored.Take(text);
+            Reports.LinesStarted(stored.Count());
+        }
+        lines = TextFileWriter::WriteText(text, result.OutputName);
+    } else {
+        if (reportLines && Reports.LinesStarted) Reports.LinesStarted(TextFileWriter::CountStoredLines(document));
+        lines = TextFileWriter::Write(document, result.OutputName);
+    }
     if (reportLines && Reports.LineStored)
         for (std::size_t line = 0; line < lines; ++line) Reports.LineStored();
     result.Converted = true;

@@ -15,6 +15,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// How the laid-out lines of a page become text: one text line per laid-out line, or text placed
+// on a character grid for reading (see ReadableText).
+enum class TextLayout { Lines, Readable };
+
 // What became of one file handed to ConvertFile.
 struct FileConversion {
     bool Converted = false;
@@ -64,13 +68,22 @@ public:
     void ConvertNow(const std::string& selectedFile);
 
     // For the command line: lay pages out at this many pixels instead of the viewer's width.
-    void SetLayoutWidth(int pixels) { viewer_.SetLayoutWidth(pixels); }
+    void SetLayoutWidth(int pixels);
+    // Lines by default. Unless a layout width is set, the readable layout lays pages out at
+    // ReadableColumns average characters of the default font, the lines layout at the viewer's.
+    void SetTextLayout(TextLayout layout);
+    TextLayout Layout() const { return layout_; }
     ViewerCore& Viewer() { return viewer_.Core(); }
 
 private:
     FileConversion Convert(const std::string& fileName, bool reportLines);
+    void ApplyWidth();
 
+    Canvas& canvas_;
     ConversionViewer viewer_;
+    TextLayout layout_ = TextLayout::Lines;
+    int width_ = 0;      // the width set, 0 for the layout's own
+    int charWidth_ = 0;  // of the readable layout, measured when first chosen
 };
 
 }  // namespace tarnivel

@@ -34,4 +34,6 @@ void ConversionViewer::SetLayoutWidth(int pixels) {
     core_->SetBounds(pixels + ViewerScrollBarWidth + ViewerTextMargin, Height);
 }
 
+void ConversionViewer::UseOwnWidth() { core_->SetBounds(Width, Height); }
+
 }  // namespace tarnivel

@@ -24,6 +24,8 @@ public:
     ViewerCore& Core() { return *core_; }
     // Lays pages out at a width of the caller's choice instead of the viewer's own.
     void SetLayoutWidth(int pixels);
+    // Back to the viewer's own width.
+    void UseOwnWidth();
 
 private:
     class NoClipboard;

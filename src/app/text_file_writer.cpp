@@ -48,16 +48,27 @@ std::size_t TextFileWriter::CountStoredLines(TSectionList& document) {
     return counter.Finish();
 }
 
-std::size_t TextFileWriter::Write(TSectionList& document, const std::string& fileName) {
+template <class Fill>
+std::size_t TextFileWriter::WriteFile(const std::string& fileName, Fill&& fill) {
     const int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) throw EConversionWriteError(Failure(fileName, errno));
     TextFileWriter writer(fd);
-    if (document.SelFrom < document.SelTo) CollectDocumentSelection(document, writer);
+    fill(writer);
     const std::size_t lines = writer.Finish();
     writer.fd_ = -1;
     if (::close(fd) != 0 && writer.error_ == 0) writer.error_ = errno;
     if (writer.error_ != 0) throw EConversionWriteError(Failure(fileName, writer.error_));
     return lines;
+}
+
+std::size_t TextFileWriter::Write(TSectionList& document, const std::string& fileName) {
+    return WriteFile(fileName, [&](TextFileWriter& writer) {
+        if (document.SelFrom < document.SelTo) CollectDocumentSelection(document, writer);
+    });
+}
+
+std::size_t TextFileWriter::WriteText(std::string_view text, const std::string& fileName) {
+    return WriteFile(fileName, [&](TextFileWriter& writer) { writer.PutChars(text); });
 }
 
 void TextFileWriter::PutChars(std::string_view bytes) {

@@ -24,12 +24,18 @@ public:
     // Creates or replaces `fileName` and writes the selection's text into it; returns the
     // number of lines stored.
     static std::size_t Write(TSectionList& document, const std::string& fileName);
+    // Creates or replaces `fileName` with a text already made, stored the same way; returns the
+    // number of lines stored.
+    static std::size_t WriteText(std::string_view text, const std::string& fileName);
 
     ~TextFileWriter() override;
     void PutChars(std::string_view bytes) override;
 
 private:
     explicit TextFileWriter(int fd);
+    // Opens `fileName`, lets `fill` hand the writer its text, and closes the file.
+    template <class Fill>
+    static std::size_t WriteFile(const std::string& fileName, Fill&& fill);
     // Stores the buffered bytes (and counts their lines) and empties the buffer.
     void Flush();
     void WriteAll(std::string_view bytes);

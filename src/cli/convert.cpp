@@ -40,8 +40,13 @@ void Help(std::ostream& out) {
            ".html file below it. When two inputs give the same name, the later one wins.\n"
            "\n"
            "  -o DIR     write the text files into DIR (default: the current directory)\n"
-           "  -w PIXELS  lay pages out PIXELS wide (default: 21, one word a line)\n"
+           "  -w PIXELS  lay pages out PIXELS wide (default: 21, one word a line; with\n"
+           "             --layout readable, about 80 characters)\n"
            "  -j JOBS    convert JOBS files side by side (default: one per processor)\n"
+           "  --layout lines|readable\n"
+           "             lines (default): one text line per laid-out line of the page;\n"
+           "             readable: text as a text-mode browser shows it, with table rows\n"
+           "             side by side, list markers, picture and form control texts\n"
            "  -q         quiet: no progress, no closing count, no messages of the platform\n"
            "  --files-from FILE\n"
            "             convert also the files named in FILE, one a line ('-': standard input)\n"
@@ -148,11 +153,12 @@ void ConvertWaitingLargePages(Batch& batch, ConversionJob& job) {
 
 // One worker: a canvas and a conversion job of its own, taking files until none are left. The
 // worker that `convertsLargePages` converts every large page, after its other work at the end.
-void ConvertTaken(Batch& batch, const std::string& target, int width, bool convertsLargePages) {
+void ConvertTaken(Batch& batch, const std::string& target, const ConvertOptions& options, bool convertsLargePages) {
     QtCanvas canvas;
     ConversionJob job(canvas);
     job.TargetDirectory = target;
-    if (width > 0) job.SetLayoutWidth(width);
+    job.SetTextLayout(options.Layout);
+    if (options.Width > 0) job.SetLayoutWidth(options.Width);
     while (const std::string* input = batch.Take()) {
         off_t size = 0;
         if (std::string reason = UnreadableReason(*input, size); !reason.empty()) {
@@ -241,7 +247,7 @@ int RunConvert(const std::vector<std::string>& arguments, std::istream& in, std:
         // comes from the allocator as set up by main, not as it was before main ran.
         std::vector<std::jthread> workers;
         for (std::size_t i = 0; i < jobs; ++i)
-            workers.emplace_back([&, i] { ConvertTaken(batch, target, options->Width, i == 0); });
+            workers.emplace_back([&, i] { ConvertTaken(batch, target, *options, i == 0); });
     }
     batch.Finish();
     if (chatty)

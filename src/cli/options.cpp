@@ -1,6 +1,7 @@
 #include "cli/options.h"
 
 #include <charconv>
+#include <string_view>
 
 namespace tarnivel {
 namespace {
@@ -13,6 +14,14 @@ std::optional<int> ReadCount(const std::string& text, int limit) {
     if (error != std::errc() || next != end || value < 1 || value > limit) return std::nullopt;
     return value;
 }
+
+std::optional<TextLayout> ReadLayout(const std::string& name) {
+    if (name == "lines") return TextLayout::Lines;
+    if (name == "readable") return TextLayout::Readable;
+    return std::nullopt;
+}
+
+constexpr std::string_view LayoutOption = "--layout";
 
 constexpr int MaxWidth = 1'000'000;
 constexpr int MaxJobs = 256;
@@ -32,6 +41,19 @@ std::optional<ConvertOptions> ParseConvertOptions(const std::vector<std::string>
             options.Help = true;
         } else if (argument == "--version") {
             options.Version = true;
+        } else if (argument.starts_with(LayoutOption) &&
+                   (argument.size() == LayoutOption.size() || argument[LayoutOption.size()] == '=')) {
+            // "--layout NAME" or "--layout=NAME".
+            std::string name;
+            if (argument.size() > LayoutOption.size()) {
+                name = argument.substr(LayoutOption.size() + 1);
+            } else {
+                if (i + 1 == arguments.size()) return std::nullopt;
+                name = arguments[++i];
+            }
+            const std::optional<TextLayout> layout = ReadLayout(name);
+            if (!layout) return std::nullopt;
+            options.Layout = *layout;
         } else if (argument == "-q") {
             options.Quiet = true;
         } else if (argument == "-0") {

@@ -83,10 +83,11 @@ TEST_F(BatchCli, WrongCommandLinesAreUsageErrors) {
     const std::vector<std::string> wrong[] = {
         {},           {"-o"},           {"a.htm", "-o"},  {"a.htm", "-w"}, {"a.htm", "-w", "0"}, {"a.htm", "-w", "9px"},
         {"-j", "0", "a.htm"}, {"-j", "x", "a.htm"}, {"-z", "a.htm"}, {"-q"},
+        {"--layout", "wide", "a.htm"}, {"a.htm", "--layout"}, {"--layout=", "a.htm"}, {"--layouts", "a.htm"},
     };
     for (const std::vector<std::string>& arguments : wrong) {
         EXPECT_EQ(Run(arguments), 2) << ::testing::PrintToString(arguments);
-        EXPECT_EQ(errors_.str().rfind("usage: tarnivel-convert [-o DIR] [-w PIXELS] [-j JOBS] [-q] PATH...\n", 0), 0u);
+        EXPECT_EQ(errors_.str().rfind("usage: tarnivel-convert [-o DIR] [-w PIXELS] [-j JOBS] [--layout lines|readable] [-q] PATH...\n", 0), 0u);
     }
     EXPECT_EQ(Run({"--help"}), 0);
     EXPECT_EQ(out_.str().rfind("usage: tarnivel-convert", 0), 0u);

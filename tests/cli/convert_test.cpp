@@ -125,6 +125,22 @@ TEST_F(Convert, StructuredPagesKeepTheirLines) {
     EXPECT_EQ(errors_.str(), "");
 }
 
+TEST_F(Convert, ReadableLayoutKeepsATableRowOnOneLineAndLinesStaysTheDefault) {
+    const std::string page = Page("row.htm", "<table><tr><td>left</td><td>right</td></tr></table>");
+    const std::string out = (dir_ / "out").string();
+    const struct {
+        std::vector<std::string> arguments;
+        bool oneLine;
+    } cases[] = {{{"--layout", "readable"}, true}, {{"--layout=readable"}, true}, {{"--layout", "lines"}, false}, {{}, false}};
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.end(), {page, "-o", out});
+        ASSERT_EQ(Run(arguments), 0);
+        const std::string text = ReadAll(dir_ / "out" / "row.TXT");
+        EXPECT_EQ(text.find("left") < text.find("right") && text.find("\r\n") > text.find("right"), c.oneLine) << text;
+    }
+}
+
 TEST_F(Convert, DefaultsToTheCurrentDirectory) {
     std::string page = Page("here.htm", "x");
     fs::path previous = fs::current_path();

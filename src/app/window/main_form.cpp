@@ -188,6 +188,11 @@ void TMainForm::BuildControls() {
     GradBtn2->setFixedSize(96, 28);
     JDT2 = MakeProgressBar("JDT2", this);
     JDT1 = MakeProgressBar("JDT1", this);
+    LayoutComboBox1 = new QComboBox(this);
+    LayoutComboBox1->setObjectName(QStringLiteral("LayoutComboBox1"));
+    LayoutComboBox1->setToolTip(T(texts::HintLayout));
+    LayoutComboBox1->addItem(T(texts::LayoutLines), static_cast<int>(TextLayout::Lines));
+    LayoutComboBox1->addItem(T(texts::LayoutReadable), static_cast<int>(TextLayout::Readable));
     TST = new QWidget(this);
     TST->setObjectName(QStringLiteral("TST"));
     statusTarget_ = new QLabel(TST);
@@ -219,6 +224,8 @@ void TMainForm::BuildControls() {
     connect(CheckBox1, &QCheckBox::clicked, this, &TMainForm::CheckBox1Click);
     connect(CheckBox2, &QCheckBox::clicked, this, &TMainForm::CheckBox2Click);
     connect(GradBtn1, &QPushButton::clicked, this, &TMainForm::GradBtn1Click);
+    connect(LayoutComboBox1, &QComboBox::currentIndexChanged, this,
+            [this](int) { ZHDR.SetTextLayout(static_cast<TextLayout>(LayoutComboBox1->currentData().toInt())); });
     connect(GradBtn2, &QPushButton::clicked, this, &TMainForm::GradBtn2Click);
 
     FileListBox1->SetMask(FilterComboBox1->currentData().toString());
@@ -249,6 +256,7 @@ void TMainForm::LayOutControls() {
     for (QWidget* button : {TransparentButton1, TransparentButton2, TransparentButton3, TransparentButton4,
                             TransparentButton7})
         buttonBar->addWidget(button);
+    buttonBar->addWidget(LayoutComboBox1);
     buttonBar->addStretch(1);
     auto* right = new QVBoxLayout;
     right->setSpacing(3);

@@ -110,6 +110,7 @@ private:
     FileListBox* FileListBox1 = nullptr;
     QComboBox* FilterComboBox1 = nullptr;
     QListWidget* ListBox1 = nullptr;
+    QComboBox* LayoutComboBox1 = nullptr;  // the text layout of the conversion
     QCheckBox* CheckBox1 = nullptr;
     QCheckBox* CheckBox2 = nullptr;
     GlyphButton* TransparentButton1 = nullptr;

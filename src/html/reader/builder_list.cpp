@@ -20,6 +20,9 @@ bool IsListEnd(THtmlSymbol symbol) {
 void THtmlParser::StartListItem(int depth, THtmlSymbol listSymbol, bool plain, char numberType, int& number) {
     CloseSection();
     if (listSymbol == hsOl) {
+        // VALUE renumbers the item, and the items after it count on from it.
+        if (const TAttribute* value = FindAttribute(scanner_.Attributes, hsValue); value && value->Number > 0)
+            number = value->Number;
         currentSection_ =
             std::make_unique<TOListItem>(depth, &linkTarget_, fonts_.Top(), numberType, number, styleFlags_);
         // A START near the largest number stays there rather than overflowing.

@@ -82,7 +82,7 @@ constexpr std::array<bool, HtmlSymbolCount> CollectingTags = [] {
     std::array<bool, HtmlSymbolCount> collecting{};
     for (THtmlSymbol tag : {hsBody, hsP, hsBr, hsH, hsHr, hsBase, hsOl, hsUl, hsImg, hsA, hsTable, hsTd, hsTr, hsTh,
                             hsCaption, hsInput, hsForm, hsTextArea, hsSelect, hsOption, hsFont, hsBaseFont, hsMap,
-                            hsArea, hsFrameSet, hsFrame, hsScript, hsDiv}) {
+                            hsArea, hsFrameSet, hsFrame, hsScript, hsDiv, hsLi}) {
         collecting[tag] = true;
     }
     return collecting;

@@ -1,6 +1,8 @@
 // Conversion from the window: the same job, and so the same bytes, as the command-line converter.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QProgressBar>
 
 #include <algorithm>
@@ -93,6 +95,41 @@ TEST_F(ConversionTest, ABatchWritesWhatTheConverterWritesAndTheBarsFollowIt) {
         EXPECT_EQ(fromWindow, read(dir / "cli" / name));
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "window" / "b.TXT"));
+}
+
+TEST_F(ConversionTest, TheReadableLayoutChosenBesideTheTargetWritesWhatTheConverterWritesInIt) {
+    QComboBox* layout = control<QComboBox>("LayoutComboBox1");
+    ASSERT_EQ(layout->currentText(), QString::fromUtf8("逐行文本"));
+    layout->setCurrentIndex(layout->findText(QString::fromUtf8("可读文本")));
+    ModalDriver user;
+    user.Answer(QMessageBox::Ok);
+    click("GradBtn1");
+    ASSERT_EQ(user.seen.size(), 1u);
+
+    std::ostringstream errors;
+    ASSERT_EQ(RunConvert({"-q", "-j", "1", "--layout", "readable", "-o", (dir / "cli").string(), english, chinese},
+                         errors),
+              0)
+        << errors.str();
+    for (const char* name : {"a.TXT", "c.TXT"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(read(dir / "window" / name), read(dir / "cli" / name));
+    }
+    // Cells of one row share a line.
+    const std::string text = read(dir / "window" / "a.TXT");
+    const std::size_t one = text.find("cell one");
+    ASSERT_NE(one, std::string::npos) << text;
+    EXPECT_LT(text.find("cell two", one), text.find("\r\n", one)) << text;
+}
+
+// A picture of the window with the layout choice open, for a person to look at; run with
+// --gtest_also_run_disabled_tests. It goes to the folder in TARNIVEL_SHOTS, or /tmp.
+TEST_F(ConversionTest, DISABLED_LayoutChoiceBesideTheTarget) {
+    control<QComboBox>("LayoutComboBox1")->setCurrentIndex(1);
+    QApplication::processEvents();
+    const QString folder = qEnvironmentVariableIsEmpty("TARNIVEL_SHOTS") ? QDir::tempPath()
+                                                                         : qEnvironmentVariable("TARNIVEL_SHOTS");
+    ASSERT_TRUE(form().grab().save(folder + QStringLiteral("/tarnivel-main-layout.png")));
 }
 
 TEST_F(ConversionTest, AFolderThatIsGoneEndsTheBatchWithItsErrorAndKeepsTheList) {

@@ -24,6 +24,8 @@ struct ShapeCase {
 TEST(BuilderStructures, ListShapes) {
     const ShapeCase cases[] = {
         {"OrderedStartAndType", "<OL START=5 TYPE=a><LI>x<LI>y</OL>", "Oa5@1:x|Oa6@1:y"},
+        {"ValueRenumbersAndTheNextCountOn", "<OL TYPE=i><LI>x<LI VALUE=7>y<LI>z<LI VALUE=-2 TYPE=A>w</OL>",
+         "Oi1@1:x|Oi7@1:y|Oi8@1:z|Oi9@1:w"},
         {"NegativeStartCountsFromOne", "<OL START=-3><LI>x</OL>", "O11@1:x"},
         {"LargestStartDoesNotOverflow", "<OL START=2147483647><LI>x<LI>y</OL>", "O12147483647@1:x|O12147483647@1:y"},
         {"NestedListThenText", "<UL><LI>a<UL><LI>b</UL>c</UL>", "U1:a|U2:b|T1:c"},

@@ -1,0 +1,356 @@
+#include "html/document/readable_text.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "html/document/block_sections.h"
+#include "html/document/horz_line.h"
+#include "html/document/readable_markers.h"
+#include "html/document/section_list.h"
+#include "html/document/table.h"
+#include "html/document/text_grid.h"
+#include "html/document/text_section.h"
+#include "platform/font.h"
+
+namespace tarnivel {
+namespace {
+
+using Pieces = std::vector<GridPiece>;
+
+// Columns beyond this are held here: a hostile page cannot make lines of millions of spaces.
+constexpr long long MaxColumn = 10000;
+
+std::int64_t Units(long long pixels) { return static_cast<std::int64_t>(pixels) * GridUnitsPerPixel; }
+
+// Empty rows at either end of a flow are dropped, and runs of them inside become one.
+void TidyEmptyRows(std::vector<GridRow>& rows) {
+    std::size_t kept = 0;
+    for (GridRow& row : rows) {
+        if (row.Text.empty() && (kept == 0 || rows[kept - 1].Text.empty())) continue;
+        if (&rows[kept] != &row) rows[kept] = std::move(row);
+        ++kept;
+    }
+    if (kept > 0 && rows[kept - 1].Text.empty()) --kept;
+    rows.resize(kept);
+}
+
+// Walks the laid-out sections of a flow and places their text as pieces on the grid. X values
+// are pixels from the left of the outermost flow walked; tops are the document's.
+class ReadableWalk {
+public:
+    ReadableWalk(Canvas& canvas, int charWidth) : canvas_(canvas), charWidth_(std::max(charWidth, 1)) {}
+
+    void Flow(TCell& flow, long long flowX, Pieces& out) {
+        // Sections without text learn their top only when painted: the flow's layout stacks
+        // them, and so does this walk.
+        long long top = flow.DocTop;
+        for (auto& section : flow.Sections) {
+            if (auto* text = dynamic_cast<TSection*>(section.get()))
+                Text(*text, flowX, out);
+            else if (auto* table = dynamic_cast<ThtmlTable*>(section.get()))
+                Table(*table, flowX, out);
+            else if (dynamic_cast<TParagraphSpace*>(section.get()) || dynamic_cast<THeadingSpace*>(section.get()) ||
+                     dynamic_cast<THorzLine*>(section.get()))
+                Gap(top, section->BlockHeight, out);
+            top += section->BlockHeight;
+        }
+    }
+
+    // The rows of one flow on its own, columns counted from the flow's left edge.
+    std::vector<GridRow> FlowRows(TCell& flow) {
+        Pieces pieces;
+        Flow(flow, 0, pieces);
+        std::vector<GridRow> rows = ComposeRows(pieces);
+        TidyEmptyRows(rows);
+        return rows;
+    }
+
+private:
+    int Column(long long x) const {
+        if (x <= 0) return 0;
+        return static_cast<int>(std::min((x + charWidth_ / 2) / charWidth_, MaxColumn));
+    }
+
+    // Vertical space and rules: an empty row where they stand.
+    static void Gap(long long top, int height, Pieces& out) {
+        if (height > 0) out.push_back({Units(top), Units(height), 0, {}});
+    }
+
+    void Text(TSection& section, long long flowX, Pieces& out);
+    void Table(ThtmlTable& table, long long flowX, Pieces& out);
+
+    Canvas& canvas_;
+    const int charWidth_;
+};
+
+void ReadableWalk::Text(TSection& section, long long flowX, Pieces& out) {
+    const std::string_view bytes(section.TextBytes);
+    const int stored = static_cast<int>(bytes.size());
+    const std::string marker = ReadableListMarker(section);
+    std::size_t nextImage = 0;
+    std::size_t nextControl = 0;
+    long long top = section.DocTop;
+    // A text area shows its lines one above the other, standing in its line at `offset`.
+    struct Area {
+        std::size_t offset;
+        std::vector<std::string> lines;
+        int height;
+    };
+    std::vector<Area> areas;
+    std::string text;
+
+    for (std::size_t k = 0; k < section.LineList.size(); ++k) {
+        const LineRec& line = section.LineList[k];
+        const LineShape& shape = section.ShapeOfLine(k);
+        const long long textTop = top + shape.GapAbove;
+        const std::int64_t rowHeight = Units(std::max(shape.LineHeight, 1));
+        text.clear();
+        areas.clear();
+        const int end = std::min(stored, line.FirstChar + line.LineLen);
+        for (int i = std::max(line.FirstChar, 0); i < end; ++i) {
+            const char c = bytes[static_cast<std::size_t>(i)];
+            if (c == ImageMarker) {
+                auto& images = section.InlineImages;
+                while (nextImage < images.size() && images[nextImage]->TextIndex < i) ++nextImage;
+                if (nextImage == images.size() || images[nextImage]->TextIndex != i) continue;
+                const InlineImage& image = *images[nextImage];
+                std::string alt = ReadableImageText(image);
+                if (alt.empty()) continue;
+                if (image.IsFloating())
+                    out.push_back({Units(static_cast<long long>(section.DocTop) + image.FloatTop), rowHeight,
+                                   Column(flowX + image.FloatOffset), std::move(alt)});
+                else
+                    text += alt;
+            } else if (c == ControlMarker) {
+                auto& controls = section.InlineControls;
+                while (nextControl < controls.size() && controls[nextControl]->TextIndex < i) ++nextControl;
+                if (nextControl == controls.size() || controls[nextControl]->TextIndex != i) continue;
+                std::vector<std::string> shown = ReadableControlText(*controls[nextControl]);
+                if (shown.size() == 1) {
+                    text += shown.front();
+                } else if (!shown.empty()) {
+                    std::size_t width = 0;
+                    for (auto& row : shown) {
+                        TrimRight(row);
+                        width = std::max(width, row.size());
+                    }
+                    areas.push_back({text.size(), std::move(shown), controls[nextControl]->Height()});
+                    text.append(width, ' ');
+                }
+            } else {
+                // The bytes up to the next object, at once.
+                int stretchEnd = i + 1;
+                while (stretchEnd < end && !isObjectMarker(bytes[static_cast<std::size_t>(stretchEnd)])) ++stretchEnd;
+                text.append(bytes.substr(static_cast<std::size_t>(i), static_cast<std::size_t>(stretchEnd - i)));
+                i = stretchEnd - 1;
+            }
+        }
+        TrimRight(text);
+
+        int column = Column(flowX + line.LineIndent);
+        if (section.TextAlign != AlignTextLeft && !text.empty()) {
+            // Centred and right-aligned lines keep their centre or right edge in characters.
+            const long long left = flowX + line.LineIndent;
+            const long long width = section.StretchWidth(canvas_, line.FirstChar, line.LineLen, true);
+            const int length = static_cast<int>(text.size());
+            column = section.TextAlign == AlignTextCentre ? Column(left + width / 2) - length / 2
+                                                          : Column(left + width) - length;
+            column = std::max(column, Column(flowX));
+        }
+        if (k == 0 && !marker.empty()) {
+            const int markerColumn =
+                std::min(column, Column(flowX + section.LeftEdge)) - static_cast<int>(marker.size()) - 1;
+            out.push_back({Units(textTop), rowHeight, std::max(markerColumn, 0), marker});
+        }
+        for (Area& area : areas) {
+            // The area's last line shares the line's text row, as the box's bottom shares its
+            // baseline; the lines before it fill the space the box takes above.
+            const long long boxTop = textTop + shape.LineHeight - area.height;
+            const std::int64_t rows = static_cast<std::int64_t>(area.lines.size());
+            const std::int64_t pitch = std::max<std::int64_t>((Units(textTop) - Units(boxTop)) / rows, 1);
+            for (std::int64_t r = 0; r < rows; ++r)
+                out.push_back({Units(textTop) - (rows - 1 - r) * pitch, r + 1 == rows ? rowHeight : pitch,
+                               column + static_cast<int>(area.offset),
+                               std::move(area.lines[static_cast<std::size_t>(r)])});
+        }
+        // Leading spaces (of preformatted text, or standing for a text area) become the column.
+        const std::size_t indent = std::min(text.find_first_not_of(' '), text.size());
+        out.push_back({Units(textTop), rowHeight, column + static_cast<int>(indent),
+                       std::string(std::string_view(text).substr(indent))});
+        top += shape.FullHeight();
+    }
+}
+
+void ReadableWalk::Table(ThtmlTable& table, long long flowX, Pieces& out) {
+    if (table.HasTooManyColumns()) return;
+    if (table.Caption && table.Caption->Cell) Flow(*table.Caption->Cell, flowX + table.TableIndent, out);
+    const int rows = static_cast<int>(table.Rows.size());
+    int columns = 0;
+    for (const auto& row : table.Rows) columns = std::max(columns, row->Count());
+    if (rows == 0 || columns == 0) return;
+
+    // Which cell covers each slot of the grid, spans included.
+    std::vector<const TCellObj*> owners(static_cast<std::size_t>(rows) * columns, nullptr);
+    auto owner = [&](int r, int c) -> const TCellObj*& { return owners[static_cast<std::size_t>(r) * columns + c]; };
+    struct Block {
+        int row, column, rowSpan, columnSpan;
+        std::vector<GridRow> lines;
+        int width = 0;
+    };
+    std::vector<Block> blocks;
+    for (int r = 0; r < rows; ++r) {
+        const TCellList& row = *table.Rows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < row.Count(); ++c) {
+            const TCellObj* cell = row.Cells[static_cast<std::size_t>(c)].get();
+            if (!cell) continue;
+            const int rowSpan = std::clamp(cell->RowSpan, 1, rows - r);
+            const int columnSpan = std::clamp(cell->ColSpan, 1, columns - c);
+            for (int rr = r; rr < r + rowSpan; ++rr)
+                for (int cc = c; cc < c + columnSpan; ++cc)
+                    if (!owner(rr, cc)) owner(rr, cc) = cell;
+            if (!cell->HasContent()) continue;
+            Block block{r, c, rowSpan, columnSpan, FlowRows(*cell->Cell)};
+            for (const GridRow& line : block.lines)
+                block.width = std::max(block.width, static_cast<int>(line.Text.size()));
+            blocks.push_back(std::move(block));
+        }
+    }
+
+    // Where each column's text starts, in characters from the table's left: at its laid-out X,
+    // and beyond the widest text of the cells before it with a gap (" | " when framed).
+    const bool framed = table.HasBorder;
+    const int gap = framed ? 3 : 1;
+    std::vector<long long> pixelX(static_cast<std::size_t>(columns) + 1, 0);
+    for (int c = 0; c < columns; ++c)
+        pixelX[static_cast<std::size_t>(c) + 1] =
+            pixelX[static_cast<std::size_t>(c)] +
+            (c < static_cast<int>(table.ColWidths.size()) ? table.ColWidths[static_cast<std::size_t>(c)] : 0);
+    std::vector<int> start(static_cast<std::size_t>(columns) + 1, framed ? 2 : 0);
+    for (int m = 1; m <= columns; ++m) {
+        int& at = start[static_cast<std::size_t>(m)];
+        at = std::max(start[static_cast<std::size_t>(m) - 1] + gap,
+                      start[0] + Column(pixelX[static_cast<std::size_t>(m)]));
+        for (const Block& block : blocks)
+            if (block.column + block.columnSpan == m)
+                at = std::max(at, start[static_cast<std::size_t>(block.column)] + block.width + gap);
+        at = static_cast<int>(std::min<long long>(at, MaxColumn));
+    }
+
+    // Every line of a cell goes to the row band it stands in.
+    std::vector<long long> rowTop(static_cast<std::size_t>(rows) + 1);
+    rowTop[0] = static_cast<long long>(table.DocTop) + (table.CaptionOnTop ? table.CaptionHeight : 0);
+    for (int r = 0; r < rows; ++r)
+        rowTop[static_cast<std::size_t>(r) + 1] =
+            rowTop[static_cast<std::size_t>(r)] + table.Rows[static_cast<std::size_t>(r)]->RowHeight;
+    std::vector<Pieces> bands(static_cast<std::size_t>(rows));
+    for (Block& block : blocks) {
+        for (GridRow& line : block.lines) {
+            int band = block.row;
+            while (band + 1 < block.row + block.rowSpan &&
+                   Units(rowTop[static_cast<std::size_t>(band) + 1]) <= line.Top)
+                ++band;
+            bands[static_cast<std::size_t>(band)].push_back(
+                {line.Top, line.Height, start[static_cast<std::size_t>(block.column)], std::move(line.Text)});
+        }
+    }
+
+    const int lineWidth = start[static_cast<std::size_t>(columns)] - (framed ? 1 : gap);
+    auto covered = [&](int boundary, int c) {
+        return boundary > 0 && boundary < rows && owner(boundary - 1, c) &&
+               owner(boundary - 1, c) == owner(boundary, c);
+    };
+    // The frame's line above row band `boundary` (below the last when it equals `rows`).
+    auto rule = [&](int boundary) {
+        std::string line(static_cast<std::size_t>(std::max(lineWidth, 0)), '-');
+        for (int c = 0; c <= columns; ++c) {
+            const std::size_t at = static_cast<std::size_t>(start[static_cast<std::size_t>(c)] - 2);
+            if (c < columns && covered(boundary, c)) {
+                // Columns held at the largest column can stand on one another.
+                const std::size_t next = static_cast<std::size_t>(start[static_cast<std::size_t>(c) + 1] - 2);
+                if (next > at + 1)
+                    std::fill(line.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                              line.begin() + static_cast<std::ptrdiff_t>(next), ' ');
+            }
+            const bool ruleLeft = c > 0 && !covered(boundary, c - 1);
+            const bool ruleRight = c < columns && !covered(boundary, c);
+            const bool oneCell =
+                c > 0 && c < columns && !ruleLeft && !ruleRight && owner(boundary, c - 1) == owner(boundary, c);
+            line[at] = ruleLeft || ruleRight ? '+' : oneCell ? ' ' : '|';
+        }
+        return line;
+    };
+    // A row of text in band `band`: the frame's bars at the left edge of every cell and at the right.
+    auto framedRow = [&](int band) {
+        std::string line(static_cast<std::size_t>(std::max(lineWidth, 0)), ' ');
+        if (!framed) return std::string();
+        for (int c = 0; c <= columns; ++c)
+            if (c == 0 || c == columns || owner(band, c) != owner(band, c - 1))
+                line[static_cast<std::size_t>(start[static_cast<std::size_t>(c)] - 2)] = '|';
+        return line;
+    };
+
+    Pieces lines;
+    std::int64_t lastTop = INT64_MIN;
+    auto emit = [&](std::int64_t top, std::int64_t height, std::string text) {
+        top = lastTop == INT64_MIN ? top : std::max(top, lastTop + 1);
+        TrimRight(text);
+        lines.push_back({top, height, 0, std::move(text)});
+        lastTop = top;
+    };
+    for (int b = 0; b < rows; ++b) {
+        if (framed) emit(Units(rowTop[static_cast<std::size_t>(b)]), 1, rule(b));
+        Pieces& band = bands[static_cast<std::size_t>(b)];
+        const GridRows groups = GroupIntoRows(band);
+        if (groups.Count() == 0 && framed)
+            emit(Units(rowTop[static_cast<std::size_t>(b)]),
+                 Units(std::max(table.Rows[static_cast<std::size_t>(b)]->RowHeight, 1)), framedRow(b));
+        for (std::size_t r = 0; r < groups.Count(); ++r) {
+            std::string text = framedRow(b);
+            for (std::size_t k = groups.Starts[r]; k < groups.Starts[r + 1]; ++k)
+                PlaceOnLine(text, band[groups.Order[k]].Column, band[groups.Order[k]].Text);
+            const GridPiece& first = band[groups.First[r]];
+            emit(first.Top, first.Height, std::move(text));
+        }
+    }
+    if (framed) emit(Units(rowTop[static_cast<std::size_t>(rows)]) - 1, 1, rule(rows));
+
+    // The table's rows stay rows of their own in the flow around it.
+    const int column = Column(flowX + table.GridIndent);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        GridPiece& piece = lines[i];
+        if (i + 1 < lines.size())
+            piece.Height =
+                std::clamp<std::int64_t>(lines[i + 1].Top - piece.Top, 1, std::max<std::int64_t>(piece.Height, 1));
+        piece.Column = column;
+        out.push_back(std::move(piece));
+    }
+}
+
+}  // namespace
+
+int ReadableCharWidth(Canvas& canvas) {
+    // Ordinary prose, spaces included, so that a line of text that many characters long is
+    // about that many averages wide.
+    static constexpr std::string_view Sample = "The quick brown fox jumps over the lazy dog, and then it runs away.";
+    canvas.selectFont(FontDescription{});
+    const int width = canvas.textExtent(Sample);
+    return std::max(1, (width + static_cast<int>(Sample.size()) / 2) / static_cast<int>(Sample.size()));
+}
+
+std::string ReadableText(TSectionList& document, Canvas& canvas, int charWidth) {
+    std::vector<GridRow> rows = ReadableWalk(canvas, charWidth).FlowRows(document);
+    std::size_t size = 0;
+    for (const GridRow& row : rows) size += row.Text.size() + 2;
+    std::string text;
+    text.reserve(size);
+    for (const GridRow& row : rows) {
+        text += row.Text;
+        text += "\r\n";
+    }
+    return text;
+}
+
+}  // namespace tarnivel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace tarnivel {
+
+class Canvas;
+class TSectionList;
+
+// Readable text is laid out to about this many characters a line.
+inline constexpr int ReadableColumns = 80;
+
+// The width of an average character of the default font (Times New Roman, 12 points): the unit
+// in which readable text turns laid-out X positions into columns. At least 1.
+int ReadableCharWidth(Canvas& canvas);
+
+// The laid-out document as text to read, placed on a character grid as a text-mode browser
+// places it: what stands side by side on the page (cells of a table row, floats beside text)
+// shares a line, a fragment's column is its X divided by `charWidth`, cells that wrap continue
+// in their own column, bordered tables get a frame of '|', '-' and '+', list items their bullet
+// or number, pictures "[ALT]" and form controls their values. Trailing spaces are trimmed,
+// never two empty lines follow each other, and every line ends in CR LF.
+std::string ReadableText(TSectionList& document, Canvas& canvas, int charWidth);
+
+}  // namespace tarnivel

@@ -1,0 +1,146 @@
+// The readable layout on the fixed-metrics canvas: every character is 8 pixels wide, so pages are
+// laid out 640 pixels wide and a column is 8 pixels.
+#include <string>
+#include <vector>
+
+#include "html/document/readable_markers.h"
+#include "job_fixture.h"
+
+namespace tarnivel::testing {
+namespace {
+
+class ReadableTest : public JobTest {
+protected:
+    ReadableTest() { job.SetTextLayout(TextLayout::Readable); }
+
+    // The page converted, its lines without their CR LF.
+    std::string convert(const std::string& page) {
+        const std::string name = "page" + std::to_string(serial_++) + ".htm";
+        EXPECT_TRUE(job.ConvertFile(write(name, page)).Converted);
+        const std::string text = output(name.substr(0, name.find('.')) + ".TXT");
+        std::string lines;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = text.find("\r\n", at);
+            EXPECT_NE(end, std::string::npos) << "every line ends in CR LF";
+            if (end == std::string::npos) break;
+            lines += text.substr(at, end - at) + "\n";
+            at = end + 2;
+        }
+        return lines;
+    }
+
+private:
+    int serial_ = 0;
+};
+
+struct PageCase {
+    const char* name;
+    std::string page;
+    std::string text;  // lines ending in "\n"
+};
+
+class ReadablePages : public ReadableTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(ReadablePages, PlaceTextOnACharacterGrid) { EXPECT_EQ(convert(GetParam().page), GetParam().text); }
+
+const std::string Spans =
+    "<tr><td colspan=2>Wide head</td><td rowspan=2>Tall</td></tr>"
+    "<tr><td>a</td><td>one two three four five six</td></tr>"
+    "<tr><td>b</td><td>c</td><td>d</td></tr>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadablePages,
+    ::testing::Values(
+        PageCase{"BorderedTable", "<table border=1 width=240>" + Spans + "</table>after",
+                 "+---+--------------------+------+\n"
+                 "| Wide head              |      |\n"
+                 "+---+--------------------+      |\n"
+                 "| a | one two three four | Tall |\n"
+                 "|   | five six           |      |\n"
+                 "+---+--------------------+------+\n"
+                 "| b | c                  | d    |\n"
+                 "+---+--------------------+------+\n"
+                 "after\n"},
+        PageCase{"UnborderedTable", "<table width=240>" + Spans + "</table>after",
+                 "Wide head\n"
+                 "a one two three four     Tall\n"
+                 "  five six\n"
+                 "b c                      d\n"
+                 "after\n"},
+        PageCase{"NestedLists",
+                 "<ol type=A start=3><li>c<li value=7>g<ol type=i start=4><li>four<li>five</ol>"
+                 "<li>h</ol><ol type=a><li>x</ol><ol type=I start=9><li>nine</ol><ol><li value=12>twelve</ol>"
+                 "<ul><li>one<ul><li>two<ul><li>three<ul><li>four</ul></ul></ul></ul>",
+                 " C. c\n"
+                 " G. g\n"
+                 "     iv. four\n"
+                 "      v. five\n"
+                 " H. h\n"
+                 " a. x\n"
+                 "IX. nine\n"
+                 "12. twelve\n"
+                 "  * one\n"
+                 "       o two\n"
+                 "           + three\n"
+                 "                * four\n"},
+        PageCase{"FloatedPicture",
+                 "<img src=logo.gif alt=\"Logo\" align=left width=80 height=40>Text beside the picture"
+                 "<br clear=left>Below<img src=x.gif width=9 height=9><img src=y.gif alt=\"\" width=9 height=9>",
+                 "[Logo]     Text beside the picture\n"
+                 "\n"
+                 "Below\n"},
+        PageCase{"CentredHeading", "<h1 align=center>Title</h1><p align=right>right<p>text",
+                 "                                      Title\n"
+                 "\n"
+                 "                                                                           right\n"
+                 "\n"
+                 "text\n"},
+        PageCase{"EveryControl",
+                 "<form>Name <input name=n value=Ann> Secret <input type=password value=abc>"
+                 "<input type=hidden value=h><p><input type=checkbox checked> yes <input type=checkbox> no "
+                 "<input type=radio checked> r1 <input type=radio> r2"
+                 "<p><select><option>One<option selected>Two</select> <select size=3 multiple>"
+                 "<option selected>A<option>B<option selected>C</select> <select><option>First<option>Second</select>"
+                 "<p><textarea rows=2>line one\nline two</textarea> after"
+                 "<p><input type=submit> <input type=submit value=Go> <input type=image src=i.gif alt=Send>"
+                 "</form>",
+                 "Name [Ann] Secret [***]\n"
+                 "\n"
+                 "[x] yes [ ] no [x] r1 [ ] r2\n"
+                 "\n"
+                 "[Two] [A, C] [First]\n"
+                 "\n"
+                 "line one\n"
+                 "line two after\n"
+                 "\n"
+                 "[Submit] [Go] [Send]\n"},
+        PageCase{"ChinesePage",
+                 "<meta charset=gb2312><p>\xD6\xD0\xCE\xC4\xCE\xC4\xB1\xBE"
+                 "<table border=1><tr><td>\xC3\xFB\xB3\xC6<td>\xD6\xB5</table>",
+                 "\xD6\xD0\xCE\xC4\xCE\xC4\xB1\xBE\n"
+                 "+------+----+\n"
+                 "| \xC3\xFB\xB3\xC6 | \xD6\xB5 |\n"
+                 "+------+----+\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ListNumberText, WritesEveryStyle) {
+    const struct {
+        int number;
+        char style;
+        const char* text;
+    } cases[] = {{1, '1', "1."},  {0, '1', "0."},          {3, 'a', "c."},       {27, 'a', "aa."}, {28, 'A', "AB."},
+                 {4, 'i', "iv."}, {1994, 'I', "MCMXCIV."}, {4000, 'I', "4000."}, {-2, 'a', "-2."}, {9, 'x', "9."}};
+    for (const auto& c : cases) EXPECT_EQ(ListNumberText(c.number, c.style), c.text) << c.number << c.style;
+}
+
+TEST_F(ReadableTest, EmptyLinesNeverFollowEachOtherAndNoneStartsOrEnds) {
+    EXPECT_EQ(convert("<p><p><br><br>one<p><br><br><hr><p>two<p><br>"), "one\n\ntwo\n");
+}
+
+TEST_F(ReadableTest, WidthOptionOverridesTheReadableWidth) {
+    job.SetLayoutWidth(80);
+    EXPECT_EQ(convert("<p>aaaa bbbb cccc dddd"), "aaaa bbbb\ncccc dddd\n");
+}
+
+}  // namespace
+}  // namespace tarnivel::testing
