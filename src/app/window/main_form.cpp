@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/window/banner_animator.h"
 #include "app/window/directory_list_box.h"
 #include "app/window/drive_combo_box.h"
@@ -188,13 +190,18 @@ void TMainForm::BuildControls() {
     GradBtn2->setFixedSize(96, 28);
     JDT2 = MakeProgressBar("JDT2", this);
     JDT1 = MakeProgressBar("JDT1", this);
-    LayoutComboBox1 = new QComboBox(this);
+    TST = new QWidget(this);
+    TST->setObjectName(QStringLiteral("TST"));
+    LayoutComboBox1 = new QComboBox(TST);
     LayoutComboBox1->setObjectName(QStringLiteral("LayoutComboBox1"));
     LayoutComboBox1->setToolTip(T(texts::HintLayout));
     LayoutComboBox1->addItem(T(texts::LayoutLines), static_cast<int>(TextLayout::Lines));
     LayoutComboBox1->addItem(T(texts::LayoutReadable), static_cast<int>(TextLayout::Readable));
-    TST = new QWidget(this);
-    TST->setObjectName(QStringLiteral("TST"));
+    // Room for the longer choice and the drop-down arrow: the style's own hint cuts Chinese text.
+    LayoutComboBox1->setMinimumWidth(
+        std::max(LayoutComboBox1->fontMetrics().horizontalAdvance(T(texts::LayoutLines)),
+                 LayoutComboBox1->fontMetrics().horizontalAdvance(T(texts::LayoutReadable))) +
+        36);
     statusTarget_ = new QLabel(TST);
     statusTarget_->setObjectName(QStringLiteral("TSTPanel0"));
     statusTitle_ = new QLabel(TST);
@@ -256,7 +263,6 @@ void TMainForm::LayOutControls() {
     for (QWidget* button : {TransparentButton1, TransparentButton2, TransparentButton3, TransparentButton4,
                             TransparentButton7})
         buttonBar->addWidget(button);
-    buttonBar->addWidget(LayoutComboBox1);
     buttonBar->addStretch(1);
     auto* right = new QVBoxLayout;
     right->setSpacing(3);
@@ -284,6 +290,9 @@ void TMainForm::LayOutControls() {
     status->setSpacing(2);
     statusTarget_->setFixedWidth(400);
     status->addWidget(statusTarget_);
+    // The layout of the text written goes with where it is written.
+    LayoutComboBox1->setFixedHeight(20);
+    status->addWidget(LayoutComboBox1);
     status->addWidget(statusTitle_, 1);
     TST->setFixedHeight(20);
 
