@@ -27,7 +27,7 @@ void ConversionJob::ApplyWidth() {
     if (width_ > 0)
         viewer_.SetLayoutWidth(width_);
     else if (layout_ == TextLayout::Readable)
-        viewer_.SetLayoutWidth(ReadableColumns * charWidth_);
+        viewer_.SetLayoutWidth(ReadableLayoutWidth(charWidth_));
     else
         viewer_.UseOwnWidth();
 }

@@ -83,7 +83,7 @@ private:
     ConversionViewer viewer_;
     TextLayout layout_ = TextLayout::Lines;
     int width_ = 0;      // the width set, 0 for the layout's own
-    int charWidth_ = 0;  // of the readable layout, measured when first chosen
+    int charWidth_ = 0;  // of the readable layout (sixteenths of a pixel), measured when first chosen
 };
 
 }  // namespace tarnivel

@@ -71,7 +71,8 @@ public:
 private:
     int Column(long long x) const {
         if (x <= 0) return 0;
-        return static_cast<int>(std::min((x + charWidth_ / 2) / charWidth_, MaxColumn));
+        const long long sixteenths = x * CharWidthUnitsPerPixel;
+        return static_cast<int>(std::min((sixteenths + charWidth_ / 2) / charWidth_, MaxColumn));
     }
 
     // Vertical space and rules: an empty row where they stand.
@@ -336,8 +337,9 @@ int ReadableCharWidth(Canvas& canvas) {
     // about that many averages wide.
     static constexpr std::string_view Sample = "The quick brown fox jumps over the lazy dog, and then it runs away.";
     canvas.selectFont(FontDescription{});
-    const int width = canvas.textExtent(Sample);
-    return std::max(1, (width + static_cast<int>(Sample.size()) / 2) / static_cast<int>(Sample.size()));
+    const long long width = static_cast<long long>(canvas.textExtent(Sample)) * CharWidthUnitsPerPixel;
+    const long long length = static_cast<long long>(Sample.size());
+    return static_cast<int>(std::clamp<long long>((width + length / 2) / length, 1, 1 << 20));
 }
 
 std::string ReadableText(TSectionList& document, Canvas& canvas, int charWidth) {

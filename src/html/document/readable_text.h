@@ -10,13 +10,21 @@ class TSectionList;
 // Readable text is laid out to about this many characters a line.
 inline constexpr int ReadableColumns = 80;
 
-// The width of an average character of the default font (Times New Roman, 12 points): the unit
-// in which readable text turns laid-out X positions into columns. At least 1.
+// Readable text measures character widths in sixteenths of a pixel, so that a fractional
+// average keeps lines near ReadableColumns characters.
+inline constexpr int CharWidthUnitsPerPixel = 16;
+
+// The width of an average character of the default font (Times New Roman, 12 points) in
+// sixteenths of a pixel: the unit in which readable text turns laid-out X positions into
+// columns. At least 1.
 int ReadableCharWidth(Canvas& canvas);
+
+// The layout width that gives lines of about ReadableColumns characters of that width.
+inline int ReadableLayoutWidth(int charWidth) { return ReadableColumns * charWidth / CharWidthUnitsPerPixel; }
 
 // The laid-out document as text to read, placed on a character grid as a text-mode browser
 // places it: what stands side by side on the page (cells of a table row, floats beside text)
-// shares a line, a fragment's column is its X divided by `charWidth`, cells that wrap continue
+// shares a line, a fragment's column is its X divided by `charWidth` (sixteenths of a pixel), cells that wrap continue
 // in their own column, bordered tables get a frame of '|', '-' and '+', list items their bullet
 // or number, pictures "[ALT]" and form controls their values. Trailing spaces are trimmed,
 // never two empty lines follow each other, and every line ends in CR LF.
