@@ -88,16 +88,18 @@ batch() {
     peak[$name]=$m
     printf '  %-22s %8.2f s %8s KiB\n' "$name" "$s" "$m" >&2
   }
-  rm -rf "$work/j1" "$work/j2"
+  rm -rf "$work/j1" "$work/j2" "$work/readable"
   run "tarnivel-convert -j1" one_process "$build/bin/tarnivel-convert" -q -j 1 -o "$work/j1" "$corpus"
   run "tarnivel-convert -j2" one_process "$build/bin/tarnivel-convert" -q -j 2 -o "$work/j2" "$corpus"
+  run "tarnivel readable -j1" one_process "$build/bin/tarnivel-convert" -q -j 1 --layout readable \
+    -o "$work/readable" "$corpus"
   for name in "${tools[@]}"; do
     # shellcheck disable=SC2086
     run "$name" per_file ${command[$name]}
   done
   base=${seconds["tarnivel-convert -j1"]}
   printf '\n%-22s %10s %12s %14s %12s\n' "tool" "seconds" "MB/s" "x tarnivel-j1" "peak KiB"
-  for name in "tarnivel-convert -j1" "tarnivel-convert -j2" "${tools[@]}"; do
+  for name in "tarnivel-convert -j1" "tarnivel-convert -j2" "tarnivel readable -j1" "${tools[@]}"; do
     s=${seconds[$name]}
     printf '%-22s %10.2f %12.1f %14.1f %12s\n' "$name" "$s" "$(echo "$bytes / 1048576 / $s" | bc -l)" \
       "$(echo "$s / $base" | bc -l)" "${peak[$name]}"

@@ -68,13 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "b c                      d\n"
                  "after\n"},
         PageCase{"NestedLists",
-                 "<ol type=A start=3><li>c<li value=7>g<ol type=i start=4><li>four<li>five</ol>"
+                 "<ol type=A start=3><li>c<li value=7>g<ol type=i start=4><li>four<li>five<li value=3999>last</ol>"
                  "<li>h</ol><ol type=a><li>x</ol><ol type=I start=9><li>nine</ol><ol><li value=12>twelve</ol>"
                  "<ul><li>one<ul><li>two<ul><li>three<ul><li>four</ul></ul></ul></ul>",
                  " C. c\n"
                  " G. g\n"
                  "     iv. four\n"
                  "      v. five\n"
+                 "mmmcmxcix. last\n"
                  " H. h\n"
                  " a. x\n"
                  "IX. nine\n"

@@ -32,12 +32,16 @@ GridRows GroupIntoRows(std::vector<GridPiece>& pieces) {
 void PlaceOnLine(std::string& line, int column, std::string_view text) {
     if (text.empty()) return;
     std::size_t start = static_cast<std::size_t>(std::max(column, 0));
+    const auto isSpace = [](char c) { return c == ' '; };
     if (start < line.size()) {
         const std::size_t end = std::min(line.size(), start + text.size());
-        const bool free = (start == 0 || line[start - 1] == ' ') &&
+        const bool free = (start == 0 || isSpace(line[start - 1])) && (end == line.size() || isSpace(line[end])) &&
                           std::all_of(line.begin() + static_cast<std::ptrdiff_t>(start),
-                                      line.begin() + static_cast<std::ptrdiff_t>(end), [](char c) { return c == ' '; });
-        if (!free) start = line.size() + (line.back() == ' ' ? 0 : 1);
+                                      line.begin() + static_cast<std::ptrdiff_t>(end), isSpace);
+        if (!free) start = line.size() + (isSpace(line.back()) ? 0 : 1);
+    } else if (start == line.size() && !line.empty() && !isSpace(line.back())) {
+        // Two pieces never run into one word.
+        ++start;
     }
     if (line.size() < start + text.size()) line.resize(start + text.size(), ' ');
     line.replace(start, text.size(), text);

@@ -40,8 +40,9 @@ struct GridRows {
 // tops.
 GridRows GroupIntoRows(std::vector<GridPiece>& pieces);
 
-// Writes `text` into `line` at `column`: over spaces when only spaces stand there, else one
-// space after what the line already holds, so that nothing is overwritten.
+// Writes `text` into `line` at `column`: over spaces when only spaces stand there and around
+// it, else one space after what the line already holds, so that nothing is overwritten and two
+// pieces never touch.
 void PlaceOnLine(std::string& line, int column, std::string_view text);
 
 // The pieces as text rows, each piece at its column.
