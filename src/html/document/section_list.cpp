@@ -6,6 +6,7 @@
 #include "html/document/inline_control.h"
 #include "html/document/text_section.h"
 #include "html/images/gif/gif_image.h"
+#include "html/images/image_source.h"
 
 namespace tarnivel {
 
@@ -35,6 +36,7 @@ void TSectionList::CloneInto(const TSectionList& source) {
 }
 
 void TSectionList::Clear() {
+    BackPicture.reset();
     BackPictureName.reset();
     BackPictureTried = false;
     DocumentForms.clear();
@@ -66,8 +68,21 @@ void TSectionList::SetBackColor(TColor colour) {
 }
 
 void TSectionList::SetBackPictureName(const std::string& name) {
+    BackPicture.reset();
     BackPictureName = name;
     BackPictureTried = false;
+}
+
+const ImagePicture* TSectionList::FetchBackPicture(ImageSource* source) {
+    if (BackPictureTried || !ImagesShown || !BackPictureName) return BackPicture.get();
+    BackPictureTried = true;
+    if (!source) return nullptr;
+    std::string name = *BackPictureName;
+    int transparency = NoTransparency;
+    std::shared_ptr<const ImagePicture> picture = source->FetchImage(name, transparency);
+    // An animated GIF would need a timer of its own behind the text; it is not tiled.
+    if (picture && !dynamic_cast<const TGIFImage*>(picture.get())) BackPicture = std::move(picture);
+    return BackPicture.get();
 }
 
 void TSectionList::SetScrollTop(int y) {

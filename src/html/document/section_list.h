@@ -22,6 +22,8 @@ class TSection;
 class ThtmlForm;
 class TMapItem;
 class TGIFImage;
+class ImagePicture;
+class ImageSource;
 
 using TFormSubmitHandler =
     std::function<void(const std::string& action, const std::string& method, std::vector<std::string> results)>;
@@ -51,6 +53,8 @@ public:
     std::function<void(TSectionList&)> BackColorChanged;
     std::optional<std::string> BackPictureName;
     bool BackPictureTried = false;
+    // The background picture once fetched; held as an image holds its picture.
+    std::shared_ptr<const ImagePicture> BackPicture;
 
     // Hooks the front end supplies.
     // Shows the message of a section dropped because it could not be laid out (a modal error box
@@ -97,6 +101,9 @@ public:
                        TColor background, TColor linkColour, TColor textColour, int fontSize);
     void SetBackColor(TColor colour);
     void SetBackPictureName(const std::string& name);
+    // The background picture: fetched from `source` the first time it is asked for while
+    // images are shown (kept only when it is a still picture), afterwards what was kept.
+    const ImagePicture* FetchBackPicture(ImageSource* source);
     void SetScrollTop(int y);
 
     int LayOut(Canvas& canvas, int y, int width, int& maxWidth, int& counter);

@@ -15,6 +15,24 @@ bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
 }  // namespace
 
 ViewerCore::ViewerCore(Canvas& canvas, Clipboard& clipboard) : canvas_(canvas), clipboard_(clipboard) {
+    AgeImageCache = [this] { images_.Cache().AgeCache(); };
+    FetchBackPicture = [this](TSectionList& document) { document.FetchBackPicture(&images_); };
+    SetImageCacheCapacity = [this](int capacity) { images_.Cache().SetCacheCapacity(capacity); };
+    // A new viewer gives the shared cache its own count, whatever an older viewer set.
+    images_.Cache().SetCacheCapacity(imageCacheCount_);
+    images_.ResolveFileName = [this](const std::string& name) { return ResolveHotSpotFile(name); };
+    images_.Requests = [this] {
+        ImageRequests requests;
+        if (OnBitmapRequest)
+            requests.BitmapRequest = [this](const std::string& src, std::optional<PixelImage>& bitmap, TColor& colour) {
+                OnBitmapRequest(*this, src, bitmap, colour);
+            };
+        if (OnImageRequest)
+            requests.ImageRequest = [this](const std::string& src, const MemoryStream*& stream) {
+                OnImageRequest(*this, src, stream);
+            };
+        return requests;
+    };
     document_.ImagesShown = false;
     document_.ClipboardTarget = &clipboard_;
     document_.BaseSize = 12;

@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "html/document/section_list.h"
+#include "html/images/cached_image_source.h"
 #include "html/reader/anchor_names.h"
 #include "html/viewer/core/form_submissions.h"
 #include "html/viewer/core/scroll_arrangement.h"
@@ -47,10 +49,27 @@ public:
     std::function<void(bool)> WaitCursorShown;
     // A submission waits: call DeliverPostedSubmissions once the current event is handled.
     std::function<void()> SubmissionPosted;
-    // The shared image cache and the background picture; without them loads show no pictures.
+    // The shared image cache, ready wired to the process's cache, and the background picture.
     std::function<void()> AgeImageCache;
     std::function<void(int capacity)> SetImageCacheCapacity;
     std::function<void(TSectionList& document)> FetchBackPicture;
+
+    // ---- pictures ----
+    // A program's own bitmap for an image's source name, and its transparent colour (left at
+    // NoKeyColour when it has none); the cache owns the bitmap from then on. Takes precedence
+    // over OnImageRequest. While neither is set, pictures are read from files.
+    using TGetBitmapEvent =
+        std::function<void(ViewerCore& sender, const std::string& src, std::optional<PixelImage>& bitmap, TColor& color)>;
+    // A program's own picture bytes for a source name; they stay the program's.
+    using TGetImageEvent =
+        std::function<void(ViewerCore& sender, const std::string& src, const MemoryStream*& stream)>;
+    TGetBitmapEvent OnBitmapRequest;
+    TGetImageEvent OnImageRequest;
+    // What decodes picture files and bytes; without one only requested bitmaps and animated
+    // GIFs are shown. It must outlive the core.
+    void SetImageDecoder(const ImageDecoder* decoder) { images_.Decoder = decoder; }
+    // Where the documents' images get their pictures.
+    CachedImageSource& Images() { return images_; }
 
     // ---- loading ----
     // `name` may end in "#" and an anchor to jump to.
@@ -203,6 +222,8 @@ private:
 
     Canvas& canvas_;
     Clipboard& clipboard_;
+    // Before the document: its images hold pictures of this source until they are destroyed.
+    CachedImageSource images_;
     TSectionList document_;
     TAnchorNames anchorNames_;
     ViewerHistory history_;

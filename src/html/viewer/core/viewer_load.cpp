@@ -30,6 +30,7 @@ void ViewerCore::RecordHistory(const HistoryState& previous) {
 
 TParseExtras ViewerCore::NewExtras() {
     TParseExtras extras;
+    extras.Images = &images_;
     if (OnScript)
         extras.OnScript = [this](std::string_view language, std::string_view script) {
             if (OnScript) OnScript(*this, language, script);
@@ -38,6 +39,9 @@ TParseExtras ViewerCore::NewExtras() {
 }
 
 void ViewerCore::StartContent() {
+    // The old document gives its pictures back before the cache ages, so that with a count
+    // of 0 a picture the new document does not show is freed at this load.
+    document_.Clear();
     if (AgeImageCache) AgeImageCache();
     // The one set-up every load gives its document, shared with the reader's own callers.
     TViewerDefaults defaults;

@@ -17,6 +17,7 @@
 #include "html/viewer/widget/t32_scroll_bar.h"
 #include "platform/qt/code_page_936.h"
 #include "platform/qt/qt_child_control_host.h"
+#include "platform/qt/qt_image_decoder.h"
 
 namespace tarnivel {
 
@@ -28,6 +29,11 @@ THTMLViewer::THTMLViewer(QWidget* parent)
     panel_->setCursor(viewerCursor_);
     controlHost_ = std::make_unique<QtChildControlHost>(*panel_, this);
     core_->Document().ControlHost = controlHost_.get();
+    core_->SetImageDecoder(&QtImageDecoder::Instance());
+    BackgroundPicture = [](TSectionList& document) -> const PixelImage* {
+        const auto* bitmap = dynamic_cast<const BitmapPicture*>(document.BackPicture.get());
+        return bitmap ? &bitmap->Pixels() : nullptr;
+    };
     verticalBar_ = new T32ScrollBar(this);
     verticalBar_->setSingleStep(ViewerLineStep);
     verticalBar_->hide();
