@@ -33,7 +33,7 @@ void writeGbk() {
 }
 
 // The characters of the basic plane whose GB18030 pair differs from their GBK one (or that GBK
-// lacks), and the ranges of four-byte sequences: within a range, a character's linear four-byte
+// lacks; no pair when GB18030 gives four bytes instead), and the ranges of four-byte sequences: within a range, a character's linear four-byte
 // index is the range's index plus its distance from the range's first character.
 void writeGb18030() {
     unsigned gbkPairOf[0x10000] = {};
@@ -59,6 +59,8 @@ void writeGb18030() {
             // The engine's GBK table never gives pairs led by 0xA0, so they are listed here.
             if (pair != gbkPairOf[c] || (pair >> 8) == 0xA0) std::printf("    {0x%04X, 0x%04X},\n", c, pair);
         } else if (b.size() == 4) {
+            // Listed with no pair when GBK's table would give one.
+            if (gbkPairOf[c] != 0 && (gbkPairOf[c] >> 8) != 0xA0) std::printf("    {0x%04X, 0x0000},\n", c);
             const auto u = [&](int k) { return static_cast<long long>(static_cast<unsigned char>(b[k])); };
             const long long index = (((u(0) - 0x81) * 10 + (u(1) - 0x30)) * 126 + (u(2) - 0x81)) * 10 + (u(3) - 0x30);
             if (index - c != rangeOffset) {

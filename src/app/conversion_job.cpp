@@ -56,7 +56,7 @@ FileConversion ConversionJob::Convert(const std::string& fileName, bool reportLi
     // clipboard, and never held whole in memory.
     TSectionList& document = viewer.Document();
     result.OutputName = TargetDirectory + TextFileNameFor(fileName);
-    std::size_t lines = 0;
+    TextFileWriter::Written written;
     if (layout_ == TextLayout::Readable) {
         const std::string text = ReadableText(document, canvas_, charWidth_);
         if (reportLines && Reports.LinesStarted) {
@@ -64,13 +64,14 @@ FileConversion ConversionJob::Convert(const std::string& fileName, bool reportLi
             stored.Take(text);
             Reports.LinesStarted(stored.Count());
         }
-        lines = TextFileWriter::WriteText(text, result.OutputName);
+        written = TextFileWriter::WriteText(text, result.OutputName, document.Encoding, Encoding);
     } else {
         if (reportLines && Reports.LinesStarted) Reports.LinesStarted(TextFileWriter::CountStoredLines(document));
-        lines = TextFileWriter::Write(document, result.OutputName);
+        written = TextFileWriter::Write(document, result.OutputName, Encoding);
     }
     if (reportLines && Reports.LineStored)
-        for (std::size_t line = 0; line < lines; ++line) Reports.LineStored();
+        for (std::size_t line = 0; line < written.Lines; ++line) Reports.LineStored();
+    result.LostCharacters = written.LostCharacters;
     result.Converted = true;
     return result;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/conversion_viewer.h"
+#include "app/output_encoding.h"
 
 namespace tarnivel {
 
@@ -24,6 +25,7 @@ struct FileConversion {
     bool Converted = false;
     std::string OutputName;  // the file written, when converted
     std::string Reason;      // why the page could not be loaded, when not
+    bool LostCharacters = false;  // some characters were written as '?': the encoding lacks them
 };
 
 // What the job tells the window that runs it. Every hook may be left empty.
@@ -52,6 +54,8 @@ public:
     // A plain prefix of every output name, so it ends in '/' (empty: the current directory).
     std::string TargetDirectory;
     ConversionReports Reports;
+    // The encoding of the files written: each page's own unless the user chose one.
+    OutputEncoding Encoding = OutputEncoding::PageOwn;
 
     // Converts one file as HTML, whatever its name. A file that cannot be loaded (missing, or a
     // name the viewer cuts at a "#") is left quietly: nothing is written and the result says

@@ -36,39 +36,43 @@ std::size_t CopyWithoutMarkers(std::string_view bytes, char* out) {
 
 }  // namespace
 
-TextFileWriter::TextFileWriter(int fd) : fd_(fd), buffer_(std::make_unique_for_overwrite<char[]>(BufferSize)) {}
+TextFileWriter::TextFileWriter(int fd, PageEncoding page, OutputEncoding output)
+    : fd_(fd), buffer_(std::make_unique_for_overwrite<char[]>(BufferSize)), transcoder_(page, output) {}
 
 TextFileWriter::~TextFileWriter() {
     if (fd_ >= 0) ::close(fd_);
 }
 
 std::size_t TextFileWriter::CountStoredLines(TSectionList& document) {
-    TextFileWriter counter(-1);
+    TextFileWriter counter(-1, document.Encoding, OutputEncoding::PageOwn);
     if (document.SelFrom < document.SelTo) CollectDocumentSelection(document, counter);
     return counter.Finish();
 }
 
 template <class Fill>
-std::size_t TextFileWriter::WriteFile(const std::string& fileName, Fill&& fill) {
+TextFileWriter::Written TextFileWriter::WriteFile(const std::string& fileName, PageEncoding page,
+                                                  OutputEncoding output, Fill&& fill) {
     const int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) throw EConversionWriteError(Failure(fileName, errno));
-    TextFileWriter writer(fd);
+    TextFileWriter writer(fd, page, output);
     fill(writer);
     const std::size_t lines = writer.Finish();
     writer.fd_ = -1;
     if (::close(fd) != 0 && writer.error_ == 0) writer.error_ = errno;
     if (writer.error_ != 0) throw EConversionWriteError(Failure(fileName, writer.error_));
-    return lines;
+    return {lines, writer.transcoder_.LostCharacters()};
 }
 
-std::size_t TextFileWriter::Write(TSectionList& document, const std::string& fileName) {
-    return WriteFile(fileName, [&](TextFileWriter& writer) {
+TextFileWriter::Written TextFileWriter::Write(TSectionList& document, const std::string& fileName,
+                                              OutputEncoding encoding) {
+    return WriteFile(fileName, document.Encoding, encoding, [&](TextFileWriter& writer) {
         if (document.SelFrom < document.SelTo) CollectDocumentSelection(document, writer);
     });
 }
 
-std::size_t TextFileWriter::WriteText(std::string_view text, const std::string& fileName) {
-    return WriteFile(fileName, [&](TextFileWriter& writer) { writer.PutChars(text); });
+TextFileWriter::Written TextFileWriter::WriteText(std::string_view text, const std::string& fileName,
+                                                  PageEncoding page, OutputEncoding encoding) {
+    return WriteFile(fileName, page, encoding, [&](TextFileWriter& writer) { writer.PutChars(text); });
 }
 
 void TextFileWriter::PutChars(std::string_view bytes) {
@@ -95,7 +99,11 @@ void TextFileWriter::Flush() {
     const std::string_view bytes(buffer_.get(), buffered_);
     buffered_ = 0;
     lines_.Take(bytes);
-    if (fd_ >= 0) WriteAll(bytes);
+    if (fd_ < 0) return;
+    if (transcoder_.Unchanged()) return WriteAll(bytes);
+    converted_.clear();
+    transcoder_.Convert(bytes, converted_);
+    WriteAll(converted_);
 }
 
 void TextFileWriter::WriteAll(std::string_view bytes) {
@@ -116,6 +124,11 @@ std::size_t TextFileWriter::Finish() {
     if (lines_.NeedsFinalBreak()) {
         PutChars("\r\n");
         Flush();
+    }
+    if (fd_ >= 0 && !transcoder_.Unchanged()) {
+        converted_.clear();
+        transcoder_.Finish(converted_);
+        WriteAll(converted_);
     }
     return lines_.Count();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/output_encoding.h"
 #include "app/stored_text.h"
 #include "html/document/text_collector.h"
 
@@ -21,21 +22,27 @@ public:
     // The number of lines stored for the document's selection, without writing anything.
     static std::size_t CountStoredLines(TSectionList& document);
 
-    // Creates or replaces `fileName` and writes the selection's text into it; returns the
-    // number of lines stored.
-    static std::size_t Write(TSectionList& document, const std::string& fileName);
-    // Creates or replaces `fileName` with a text already made, stored the same way; returns the
-    // number of lines stored.
-    static std::size_t WriteText(std::string_view text, const std::string& fileName);
+    struct Written {
+        std::size_t Lines = 0;
+        bool LostCharacters = false;  // some were written as '?': the encoding cannot hold them
+    };
+    // Creates or replaces `fileName` and writes the selection's text into it, in `encoding`.
+    static Written Write(TSectionList& document, const std::string& fileName,
+                         OutputEncoding encoding = OutputEncoding::PageOwn);
+    // Creates or replaces `fileName` with a text already made of a page's bytes, stored the
+    // same way.
+    static Written WriteText(std::string_view text, const std::string& fileName,
+                             PageEncoding page = PageEncoding::CodePage936,
+                             OutputEncoding encoding = OutputEncoding::PageOwn);
 
     ~TextFileWriter() override;
     void PutChars(std::string_view bytes) override;
 
 private:
-    explicit TextFileWriter(int fd);
+    TextFileWriter(int fd, PageEncoding page, OutputEncoding output);
     // Opens `fileName`, lets `fill` hand the writer its text, and closes the file.
     template <class Fill>
-    static std::size_t WriteFile(const std::string& fileName, Fill&& fill);
+    static Written WriteFile(const std::string& fileName, PageEncoding page, OutputEncoding output, Fill&& fill);
     // Stores the buffered bytes (and counts their lines) and empties the buffer.
     void Flush();
     void WriteAll(std::string_view bytes);
@@ -48,6 +55,8 @@ private:
     std::size_t buffered_ = 0;
     int error_ = 0;  // the first write failure
     StoredLines lines_;
+    OutputTranscoder transcoder_;
+    std::string converted_;  // reused for each buffer that needs converting
 };
 
 }  // namespace tarnivel

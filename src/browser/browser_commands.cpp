@@ -17,6 +17,7 @@
 #include "browser/open_filters.h"
 #include "html/viewer/widget/html_viewer.h"
 #include "platform/qt/code_page_936.h"
+#include "platform/qt/page_text.h"
 
 namespace tarnivel {
 
@@ -86,7 +87,7 @@ void TForm1::FindClick() {
 
 void TForm1::FindDialogFind() {
     const QString text = findDialog_->findText();
-    if (Core().SearchText(encodeCodePage936(text), findDialog_->matchCase())) return;
+    if (Core().SearchText(encodePageText(text, Core().Document().Encoding), findDialog_->matchCase())) return;
     QMessageBox box(QMessageBox::Information, QStringLiteral("信息"),
                     QStringLiteral("没有更多的 \"") + text + QLatin1Char('"'), QMessageBox::Ok, findDialog_);
     box.setObjectName(QStringLiteral("NoMoreBox"));

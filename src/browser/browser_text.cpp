@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "platform/qt/code_page_936.h"
+#include "platform/qt/page_text.h"
 
 namespace tarnivel {
 
@@ -12,7 +13,7 @@ QString FileNameText(const std::string& name) {
 
 std::string FileNameBytes(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
-QString DocumentText(std::string_view bytes) { return decodeCodePage936(bytes); }
+QString DocumentText(std::string_view bytes, PageEncoding encoding) { return decodePageText(bytes, encoding); }
 
 QString MenuCaption(const QString& text) {
     QString caption = text;

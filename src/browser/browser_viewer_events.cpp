@@ -24,7 +24,7 @@ void TForm1::connectViewerEvents() {
     core.OnProcessing = [this](ViewerCore&, bool on) { ViewerProcessing(on); };
 }
 
-void TForm1::ViewerHotSpotCovered(const std::string& src) { panel1_->setText(DocumentText(src)); }
+void TForm1::ViewerHotSpotCovered(const std::string& src) { panel1_->setText(DocumentText(src, Core().Document().Encoding)); }
 
 void TForm1::ViewerHotSpotClick(const std::string& src, bool& handled) {
     handled = false;

@@ -291,6 +291,6 @@ void TForm1::ShowError(const QString& message) {
     box->open();
 }
 
-void TForm1::ShowPageTitle() { setWindowTitle(DocumentText(Core().PageTitle())); }
+void TForm1::ShowPageTitle() { setWindowTitle(DocumentText(Core().PageTitle(), Core().Document().Encoding)); }
 
 }  // namespace tarnivel

@@ -51,6 +51,9 @@ void Help(std::ostream& out) {
            "  --files-from FILE\n"
            "             convert also the files named in FILE, one a line ('-': standard input)\n"
            "  -0         the names in FILE are separated by NUL bytes (as find -print0 writes)\n"
+           "  --encoding ENC\n"
+           "             write every text file in ENC: gb18030, gbk or utf-8 (default: each in its\n"
+           "             page's own encoding); characters ENC cannot hold are written as '?'\n"
            "  --help     show this help\n"
            "  --version  show the version\n"
            "\n"
@@ -91,6 +94,14 @@ public:
         std::lock_guard lock(mutex_);
         ++converted_;
         progress_.Show(converted_ + failed_, input);
+    }
+
+    // Converted, but some characters were written as '?'.
+    void Warn(const std::string& name, const std::string& what) {
+        std::lock_guard lock(mutex_);
+        progress_.Clear();
+        errors_ << Program << ": warning: " << name << ": " << what << "\n" << std::flush;
+        progress_.Show(converted_ + failed_, name);
     }
 
     void Failed(const std::string& name, const std::string& reason) {
@@ -138,6 +149,8 @@ private:
 void Convert(Batch& batch, ConversionJob& job, const std::string& input) {
     try {
         const FileConversion result = job.ConvertFile(input);
+        if (result.LostCharacters)
+            batch.Warn(input, "characters the output encoding cannot hold were written as '?'");
         if (result.Converted)
             batch.Converted(input);
         else
@@ -158,6 +171,7 @@ void ConvertTaken(Batch& batch, const std::string& target, const ConvertOptions&
     ConversionJob job(canvas);
     job.TargetDirectory = target;
     job.SetTextLayout(options.Layout);
+    job.Encoding = options.Encoding;
     if (options.Width > 0) job.SetLayoutWidth(options.Width);
     while (const std::string* input = batch.Take()) {
         off_t size = 0;

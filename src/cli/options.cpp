@@ -68,6 +68,17 @@ std::optional<ConvertOptions> ParseConvertOptions(const std::vector<std::string>
             }
             if (list.empty()) return std::nullopt;
             options.NameLists.push_back(list);
+        } else if (argument == "--encoding" || argument.starts_with("--encoding=")) {
+            std::string name;
+            if (argument.size() > 10) {
+                name = argument.substr(11);
+            } else {
+                if (i + 1 == arguments.size()) return std::nullopt;
+                name = arguments[++i];
+            }
+            const std::optional<OutputEncoding> encoding = OutputEncodingNamed(name);
+            if (!encoding) return std::nullopt;
+            options.Encoding = *encoding;
         } else if (argument[1] == 'o' || argument[1] == 'w' || argument[1] == 'j') {
             // The value follows, in the same argument ("-j4") or the next ("-j 4").
             const char option = argument[1];

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/conversion_job.h"
+#include "app/output_encoding.h"
 
 namespace tarnivel {
 
@@ -17,6 +18,7 @@ struct ConvertOptions {
     bool Quiet = false;
     bool NulSeparated = false;           // -0: the name lists are NUL-separated
     std::vector<std::string> NameLists;  // --files-from: lists of names to convert ("-" for standard input)
+    OutputEncoding Encoding = OutputEncoding::PageOwn;  // --encoding
     bool Help = false;
     bool Version = false;
     std::vector<std::string> Paths;

@@ -5,10 +5,11 @@
 
 namespace tarnivel {
 
-// Document bytes are read as code page 936 when measured or drawn: a lead byte 0x81-0xFE
-// followed by a trail byte 0x40-0x7E or 0x80-0xFE is one character; any other byte is one
-// character of Windows-1252.
-constexpr bool isLeadByte(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
+// A code page 936 page's bytes: a lead byte 0x81-0xFE followed by a trail byte 0x40-0x7E or
+// 0x80-0xFE is one character; any other byte is one character of Windows-1252. 0xA0 is never a
+// lead: such a page writes its non-breaking spaces as that byte, and one must not swallow the
+// letter after it (GB2312 has no pair led by it).
+constexpr bool isLeadByte(unsigned char b) { return b >= 0x81 && b <= 0xFE && b != 0xA0; }
 constexpr bool isTrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFE); }
 
 // True when the character starting at byte i is a double-byte one.

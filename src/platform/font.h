@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/colour.h"
+#include "platform/page_encoding.h"
 
 namespace tarnivel {
 
@@ -24,6 +25,8 @@ struct FontDescription {
     FontStyles style = 0;
     TColor color = clBlack;
     int charSet = DEFAULT_CHARSET;
+    // How the bytes measured and drawn in this font form characters: the page's encoding.
+    PageEncoding encoding = PageEncoding::CodePage936;
 
     bool operator==(const FontDescription&) const = default;
 };

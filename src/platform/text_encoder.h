@@ -24,6 +24,10 @@ struct EncodedCharacter {
 // characters; a UTF-8 page every scalar value.
 EncodedCharacter encodeCharacter(char32_t codePoint, PageEncoding encoding);
 
+// The bytes of a code point in GB18030, which holds every scalar value (none for a surrogate or
+// anything past U+10FFFF).
+EncodedCharacter encodeGb18030(char32_t codePoint);
+
 // The non-breaking space of a page's encoding: the byte 0xA0, or U+00A0 in UTF-8. Layout never
 // breaks a line at it; output writes it as a plain space where it is no character.
 std::string_view nonBreakingSpace(PageEncoding encoding);

@@ -1,18 +1,15 @@
 #include "support/fixed_metrics_canvas.h"
 
-#include "platform/code_page.h"
+#include "platform/page_encoding.h"
 
 namespace tarnivel::testing {
 
 int FixedMetricsCanvas::textExtent(std::string_view bytes) {
     int width = 0;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        if (startsDoubleByte(bytes, i)) {
-            width += DoubleByteWidth;
-            ++i;
-        } else {
-            width += SingleByteWidth;
-        }
+    for (size_t i = 0; i < bytes.size();) {
+        const size_t n = characterLength(bytes, i, font_.encoding);
+        width += n > 1 ? DoubleByteWidth : SingleByteWidth;
+        i += n;
     }
     return width;
 }
@@ -21,11 +18,11 @@ int FixedMetricsCanvas::fitCount(std::string_view bytes, int maxWidth) {
     int width = 0;
     size_t i = 0;
     while (i < bytes.size()) {
-        bool dbcs = startsDoubleByte(bytes, i);
-        int w = dbcs ? DoubleByteWidth : SingleByteWidth;
+        const size_t n = characterLength(bytes, i, font_.encoding);
+        const int w = n > 1 ? DoubleByteWidth : SingleByteWidth;
         if (width + w > maxWidth) break;
         width += w;
-        i += dbcs ? 2 : 1;
+        i += n;
     }
     return static_cast<int>(i);
 }

@@ -8,8 +8,8 @@
 namespace tarnivel::testing {
 
 // A canvas with exact, font-independent metrics, so that tests can state line breaks and pixel
-// positions. Every single-byte character is 8 pixels wide and every double-byte character
-// (code page 936 lead byte 0x81-0xFE followed by 0x40-0x7E or 0x80-0xFE) 16; every font is 16
+// positions. Every single-byte character is 8 pixels wide and every character of more bytes in
+// the selected font's encoding (a code page 936 pair, a UTF-8 sequence) 16; every font is 16
 // high with ascent 12, descent 4, no external leading and no overhang, whatever its size or style.
 // Drawing is recorded, not rendered.
 class FixedMetricsCanvas : public Canvas {

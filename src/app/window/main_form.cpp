@@ -206,6 +206,17 @@ void TMainForm::BuildControls() {
     statusTarget_->setObjectName(QStringLiteral("TSTPanel0"));
     statusTitle_ = new QLabel(TST);
     statusTitle_->setObjectName(QStringLiteral("TSTPanel1"));
+    // Chosen for this run only, as the target folder is.
+    encodingBox_ = new QComboBox(TST);
+    encodingBox_->setObjectName(QStringLiteral("EncodingBox"));
+    encodingBox_->setToolTip(T(texts::HintEncoding));
+    encodingBox_->addItem(T(texts::EncodingPageOwn), static_cast<int>(OutputEncoding::PageOwn));
+    encodingBox_->addItem(QStringLiteral("GB18030"), static_cast<int>(OutputEncoding::Gb18030));
+    encodingBox_->addItem(QStringLiteral("GBK"), static_cast<int>(OutputEncoding::Gbk));
+    encodingBox_->addItem(QStringLiteral("UTF-8"), static_cast<int>(OutputEncoding::Utf8));
+    connect(encodingBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        ZHDR.Encoding = static_cast<OutputEncoding>(encodingBox_->itemData(index).toInt());
+    });
     for (QLabel* panel : {statusTarget_, statusTitle_}) {
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
@@ -293,6 +304,8 @@ void TMainForm::LayOutControls() {
     // The layout of the text written goes with where it is written.
     LayoutComboBox1->setFixedHeight(20);
     status->addWidget(LayoutComboBox1);
+    encodingBox_->setFixedHeight(20);
+    status->addWidget(encodingBox_);
     status->addWidget(statusTitle_, 1);
     TST->setFixedHeight(20);
 

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+class QComboBox;
+
 #include "app/conversion_job.h"
 #include "platform/qt/qt_canvas.h"
 
@@ -131,6 +133,7 @@ private:
     QWidget* TST = nullptr;
     QLabel* statusTarget_ = nullptr;  // TST's panel 0
     QLabel* statusTitle_ = nullptr;   // TST's panel 1
+    QComboBox* encodingBox_ = nullptr;  // the output encoding, beside the target folder
     QMenu* PopupMenu1 = nullptr;
     QMenu* PopupMenu2 = nullptr;
     AnimatedTrayIcon* TrayIcon1 = nullptr;

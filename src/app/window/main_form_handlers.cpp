@@ -24,6 +24,7 @@
 #include "browser/browser_window.h"
 #include "html/viewer/widget/html_viewer.h"
 #include "platform/qt/code_page_936.h"
+#include "platform/qt/page_text.h"
 
 namespace tarnivel {
 namespace {
@@ -113,7 +114,7 @@ void TMainForm::PreviewFile(const QString& fileName) {
         return;
     }
     YL->update();
-    statusTitle_->setText(T(texts::TitlePrefix) + QStringLiteral(" [") + decodeCodePage936(viewer.PageTitle()) +
+    statusTitle_->setText(T(texts::TitlePrefix) + QStringLiteral(" [") + decodePageText(viewer.PageTitle(), viewer.Document().Encoding) +
                           QStringLiteral("]"));
 }
 
@@ -188,7 +189,7 @@ void TMainForm::N1Click() {
 // and is not handed the previewed file.
 void TMainForm::OpenBuiltInBrowser() {
     if (!browser_) return;
-    browser_->setWindowTitle(T(texts::BrowserCaptionStart) + decodeCodePage936(browser_->Core().PageTitle()) +
+    browser_->setWindowTitle(T(texts::BrowserCaptionStart) + decodePageText(browser_->Core().PageTitle(), browser_->Core().Document().Encoding) +
                              QStringLiteral("]"));
     GIFAnimator1->Stop();
     ShowModally(*browser_);

@@ -28,6 +28,9 @@ inline constexpr const char* UnregisterFailed = "无法删除本程序的注册 
 
 // Status bar.
 inline constexpr const char* TargetFolderPrefix = "目标文件夹 ==> ";
+// The output encoding beside it: each page's own, or one for every file.
+inline constexpr const char* EncodingPageOwn = "原网页编码";
+inline constexpr const char* HintEncoding = "转换后文本文件的编码";
 inline constexpr const char* TitlePrefix = " ";
 
 // Directory dialog.

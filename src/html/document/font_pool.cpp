@@ -21,7 +21,7 @@ std::size_t FontPool::Hash::operator()(const TMyFont& font) const {
     std::size_t h = std::hash<std::string>{}(font.face);
     for (const std::size_t v :
          {static_cast<std::size_t>(font.sizePoints), static_cast<std::size_t>(font.style),
-          static_cast<std::size_t>(font.color), static_cast<std::size_t>(font.charSet),
+          static_cast<std::size_t>(font.color), static_cast<std::size_t>(font.charSet), static_cast<std::size_t>(font.encoding),
           static_cast<std::size_t>(font.RelSize), static_cast<std::size_t>(font.Monospace)})
         h = h * 1000003u ^ v;
     return h;

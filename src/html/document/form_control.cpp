@@ -94,6 +94,7 @@ FontDescription TFormControlObj::FixedControlFont() const {
     font.face = Document.DefaultFixedFace;
     font.sizePoints = ControlFontPoints;
     font.charSet = Document.CharSet;
+    font.encoding = Document.Encoding;
     return font;
 }
 

@@ -15,6 +15,7 @@ void TMyFont::SetRelSize(const TSectionList& document, int n) {
 void TMyFont::TakeDefaults(const TSectionList& document, TColor colour) {
     face = Monospace ? document.DefaultFixedFace : document.DefaultFace;
     charSet = document.CharSet;
+    encoding = document.Encoding;
     sizePoints = pointsForRelSize(document.BaseSize, RelSize);
     color = colour | PaletteRelative;
 }

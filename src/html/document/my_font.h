@@ -16,7 +16,7 @@ struct TMyFont : FontDescription {
 
     // Stores n and recomputes the size in points from the document's BaseSize.
     void SetRelSize(const TSectionList& document, int n);
-    // Face, character set, size and colour from the document's defaults; the colour is marked
+    // Face, character set, encoding, size and colour from the document's defaults; the colour is marked
     // palette-relative as colours of the page are.
     void TakeDefaults(const TSectionList& document, TColor colour);
 

@@ -27,6 +27,7 @@ void TSectionList::CloneInto(const TSectionList& source) {
     DefaultTextColor = source.DefaultTextColor;
     DefaultLinkColor = source.DefaultLinkColor;
     CharSet = source.CharSet;
+    Encoding = source.Encoding;
     BitmapRequestHandler = source.BitmapRequestHandler;
     ImageRequestHandler = source.ImageRequestHandler;
     BackColor = source.BackColor;

@@ -48,6 +48,8 @@ public:
     TColor DefaultTextColor = clBlack;
     TColor DefaultLinkColor = 0xFF0000;
     int CharSet = DEFAULT_CHARSET;
+    // How the page's bytes form characters; the reader sets it from the page before filling.
+    PageEncoding Encoding = PageEncoding::CodePage936;
     TColor BackColor = clWindow;
     // Raised with the document whenever BackColor is set.
     std::function<void(TSectionList&)> BackColorChanged;

@@ -54,7 +54,7 @@ int TSectionList::SelectionSize() {
 
 void TSectionList::CollectSelection() {
     if (SelFrom >= SelTo || !ClipboardTarget) return;
-    ClipBuffer buffer(*ClipboardTarget);
+    ClipBuffer buffer(*ClipboardTarget, Encoding);
     CollectDocumentSelection(*this, buffer);
 }
 

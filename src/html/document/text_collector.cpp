@@ -37,15 +37,15 @@ int SelTextBuf::FinishCollect() {
     return CharCount + 1;
 }
 
-ClipBuffer::ClipBuffer(Clipboard& clipboard)
-    : ClipBuffer(clipboard, std::make_unique<char[]>(ClipCapacity)) {}
+ClipBuffer::ClipBuffer(Clipboard& clipboard, PageEncoding encoding)
+    : ClipBuffer(clipboard, encoding, std::make_unique<char[]>(ClipCapacity)) {}
 
-ClipBuffer::ClipBuffer(Clipboard& clipboard, std::unique_ptr<char[]> buffer)
-    : SelTextBuf(buffer.get(), ClipCapacity), buffer_(std::move(buffer)), clipboard_(clipboard) {}
+ClipBuffer::ClipBuffer(Clipboard& clipboard, PageEncoding encoding, std::unique_ptr<char[]> buffer)
+    : SelTextBuf(buffer.get(), ClipCapacity), buffer_(std::move(buffer)), clipboard_(clipboard), encoding_(encoding) {}
 
 int ClipBuffer::FinishCollect() {
     int result = SelTextBuf::FinishCollect();
-    clipboard_.setText(std::string_view(Chars, std::strlen(Chars)));
+    clipboard_.setPageText(std::string_view(Chars, std::strlen(Chars)), encoding_);
     return result;
 }
 

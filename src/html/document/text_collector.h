@@ -45,14 +45,15 @@ class ClipBuffer : public SelTextBuf {
 public:
     static constexpr int ClipCapacity = 32500;
 
-    explicit ClipBuffer(Clipboard& clipboard);
+    explicit ClipBuffer(Clipboard& clipboard, PageEncoding encoding = PageEncoding::CodePage936);
     // Terminates the text and puts the bytes up to the first 0 on the clipboard.
     int FinishCollect() override;
 
 private:
-    explicit ClipBuffer(Clipboard& clipboard, std::unique_ptr<char[]> buffer);
+    explicit ClipBuffer(Clipboard& clipboard, PageEncoding encoding, std::unique_ptr<char[]> buffer);
     std::unique_ptr<char[]> buffer_;
     Clipboard& clipboard_;
+    PageEncoding encoding_;
 };
 
 // Gathers the whole text, however long, in a growing string: the same bytes, line ends and

@@ -4,7 +4,7 @@
 #include "html/document/coordinate_limits.h"
 #include "html/document/section_list.h"
 #include "html/document/text_section.h"
-#include "platform/code_page.h"
+#include "platform/page_encoding.h"
 
 namespace tarnivel {
 
@@ -85,9 +85,11 @@ int TSection::PositionAtPoint(Canvas& canvas, int x, int y, int& caretX, int& ca
         const int width = StretchWidth(canvas, line.FirstChar, n, false);
         caretX = paintedX + width;
         if (n < line.LineLen) {
-            // The caret never stands inside a double-byte character.
+            // The caret never stands inside a character of more than one byte.
             const int at = line.FirstChar + n;
-            const int step = (startsDoubleByte(TextBytes, static_cast<size_t>(at)) && n + 1 < line.LineLen) ? 2 : 1;
+            const PageEncoding encoding = OwnerDocument ? OwnerDocument->Encoding : PageEncoding::CodePage936;
+            const int length = static_cast<int>(characterLength(TextBytes, static_cast<size_t>(at), encoding));
+            const int step = n + length <= line.LineLen ? length : 1;
             const int next = StretchWidth(canvas, at, step, false);
             if (room > static_cast<long long>(width) + next / 2) {
                 n += step;

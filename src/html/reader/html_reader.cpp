@@ -1,6 +1,15 @@
 #include "html/reader/html_reader.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <memory>
+
+#include "html/document/section_list.h"
 #include "html/reader/html_parser.h"
+#include "html/reader/page_encoding_detection.h"
+#include "html/reader/page_references.h"
 #include "html/reader/reader_errors.h"
 
 namespace tarnivel {
@@ -8,9 +17,30 @@ namespace {
 
 enum class Content { Html, Text };
 
+// Lends the parse an encoder of references in the document's encoding, unless the caller gave
+// one, and takes it back however the parse ends.
+class PageReferencesLent {
+public:
+    PageReferencesLent(TParseExtras& extras, PageEncoding encoding)
+        : extras_(extras), given_(extras.References), references_(encoding) {
+        if (!given_) extras_.References = &references_;
+    }
+    ~PageReferencesLent() { extras_.References = given_; }
+    PageReferencesLent(const PageReferencesLent&) = delete;
+    PageReferencesLent& operator=(const PageReferencesLent&) = delete;
+
+private:
+    TParseExtras& extras_;
+    const TReferenceEncoder* given_;
+    const TPageReferences references_;
+};
+
 void Parse(TSectionList& document, TAnchorNames& names, std::unique_ptr<TInputSource> source, Content content,
            TParseExtras* extras) {
-    THtmlParser parser(document, names, std::move(source), extras);
+    TParseExtras unused;
+    TParseExtras& used = extras ? *extras : unused;
+    const PageReferencesLent references(used, document.Encoding);
+    THtmlParser parser(document, names, std::move(source), &used);
     if (content == Content::Html) {
         parser.RunHtml();
     } else {
@@ -18,14 +48,51 @@ void Parse(TSectionList& document, TAnchorNames& names, std::unique_ptr<TInputSo
     }
 }
 
+// A page is read whole: its encoding can rest on any of its bytes.
+std::string ReadWholeFile(const std::string& fileName) {
+    struct CloseFile {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    errno = 0;
+    std::unique_ptr<std::FILE, CloseFile> file(std::fopen(fileName.c_str(), "rb"));
+    if (!file) throw EInOutError(std::strerror(errno ? errno : ENOENT));
+    std::string bytes;
+    constexpr std::size_t Chunk = 64 * 1024;
+    for (;;) {
+        const std::size_t had = bytes.size();
+        bytes.resize(had + Chunk);
+        errno = 0;
+        const std::size_t count = std::fread(bytes.data() + had, 1, Chunk, file.get());
+        bytes.resize(had + count);
+        if (count < Chunk) {
+            if (std::ferror(file.get())) throw EInOutError(std::strerror(errno ? errno : EIO));
+            return bytes;
+        }
+    }
+}
+
+// Sets the document's encoding from the bytes and parses them as the reader takes them.
+void ParsePage(TSectionList& document, TAnchorNames& names, std::string bytes, Content content,
+               TParseExtras* extras) {
+    document.Encoding = PreparePageBytes(bytes);
+    Parse(document, names, std::make_unique<TBufferSource>(bytes.data(), bytes.size()), content, extras);
+}
+
 // Files keep what was read before a comment left open at their end.
 void ParseFile(TSectionList& document, TAnchorNames& names, const std::string& fileName, Content content,
                TParseExtras* extras) {
-    auto source = std::make_unique<TFileSource>(fileName);
+    std::string bytes = ReadWholeFile(fileName);
     try {
-        Parse(document, names, std::move(source), content, extras);
+        ParsePage(document, names, std::move(bytes), content, extras);
     } catch (const EParseError&) {
     }
+}
+
+// Lines are parsed as they are; only their encoding is taken from them.
+void DetectLinesEncoding(TSectionList& document, const std::vector<std::string>& lines) {
+    std::string joined;
+    for (const std::string& line : lines) (joined += line) += '\r';
+    document.Encoding = DetectPageEncoding(joined).encoding;
 }
 
 }  // namespace
@@ -40,21 +107,32 @@ void ParseTextFile(TSectionList& document, TAnchorNames& names, const std::strin
 
 void ParseHtmlStrings(TSectionList& document, TAnchorNames& names, const std::vector<std::string>& lines,
                       TParseExtras* extras) {
+    DetectLinesEncoding(document, lines);
     Parse(document, names, std::make_unique<TLinesSource>(lines), Content::Html, extras);
 }
 
 void ParseTextStrings(TSectionList& document, TAnchorNames& names, const std::vector<std::string>& lines,
                       TParseExtras* extras) {
+    DetectLinesEncoding(document, lines);
     Parse(document, names, std::make_unique<TLinesSource>(lines), Content::Text, extras);
 }
 
 void ParseHtmlBuffer(TSectionList& document, TAnchorNames& names, const char* start, std::size_t length,
                      TParseExtras* extras) {
+    const std::string_view bytes = start ? std::string_view(start, length) : std::string_view();
+    const EncodingDetection found = DetectPageEncoding(bytes);
+    if (found.mark != ByteOrderMark::None) return ParsePage(document, names, std::string(bytes), Content::Html, extras);
+    document.Encoding = found.encoding;
     Parse(document, names, std::make_unique<TBufferSource>(start, length), Content::Html, extras);
 }
 
 void ParseHtmlStream(TSectionList& document, TAnchorNames& names, std::istream& stream, TParseExtras* extras) {
-    Parse(document, names, std::make_unique<TStreamSource>(stream), Content::Html, extras);
+    stream.clear();
+    stream.seekg(0, std::ios::beg);
+    // A stream that cannot seek is read from where it stands.
+    if (stream.fail()) stream.clear();
+    std::string bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    ParsePage(document, names, std::move(bytes), Content::Html, extras);
 }
 
 }  // namespace tarnivel

@@ -29,6 +29,12 @@ int FontAdvances::measureDoubleByte(std::atomic<int>& slot, unsigned char lead, 
     return advance;
 }
 
+int FontAdvances::measureCharacter(char32_t character, std::atomic<int>* slot) {
+    const int advance = fontMetrics_.horizontalAdvance(QString::fromUcs4(&character, 1));
+    if (slot) slot->store(advance, std::memory_order_relaxed);
+    return advance;
+}
+
 const QRawFont& FontAdvances::rawFont() {
     if (!rawFontLoaded_) {
         rawFont_ = QRawFont::fromFont(font_);
@@ -71,6 +77,31 @@ int FontAdvances::fitCount(std::string_view bytes, int maxWidth) {
     std::size_t length = 1;
     while (i < bytes.size()) {
         width += advanceAt(bytes, i, length);
+        if (width > maxWidth) break;
+        i += length;
+    }
+    return static_cast<int>(std::min<std::size_t>(i, INT_MAX));
+}
+
+}  // namespace tarnivel
+
+namespace tarnivel {
+
+int FontAdvances::textExtent(std::string_view bytes, PageEncoding encoding) {
+    if (encoding == PageEncoding::CodePage936) return textExtent(bytes);
+    long long width = 0;
+    std::size_t length = 1;
+    for (std::size_t i = 0; i < bytes.size(); i += length) width += advanceAt(bytes, i, encoding, length);
+    return static_cast<int>(std::min<long long>(width, INT_MAX));
+}
+
+int FontAdvances::fitCount(std::string_view bytes, int maxWidth, PageEncoding encoding) {
+    if (encoding == PageEncoding::CodePage936) return fitCount(bytes, maxWidth);
+    long long width = 0;
+    std::size_t i = 0;
+    std::size_t length = 1;
+    while (i < bytes.size()) {
+        width += advanceAt(bytes, i, encoding, length);
         if (width > maxWidth) break;
         i += length;
     }

@@ -10,6 +10,7 @@
 #include <QRawFont>
 
 #include "platform/font.h"
+#include "platform/page_encoding.h"
 #include "platform/qt/code_page_936.h"
 #include "platform/qt/shared_advances.h"
 
@@ -47,14 +48,39 @@ public:
         return advance != SharedAdvances::NotMeasured ? advance : measureDoubleByte(slot, lead, trail);
     }
 
+    // The advance of any character; those below U+10000 are measured once.
+    int characterAdvance(char32_t character) {
+        if (character >= SharedAdvances::BasicPlaneCount) return measureCharacter(character);
+        std::atomic<int>* table = basicPlane_ ? basicPlane_ : (basicPlane_ = shared_->basicPlaneSlots());
+        std::atomic<int>& slot = table[character];
+        const int advance = slot.load(std::memory_order_relaxed);
+        return advance != SharedAdvances::NotMeasured ? advance : measureCharacter(character, &slot);
+    }
+    // The advance of the character at byte i of a page in `encoding` other than code page 936,
+    // and its length in bytes.
+    int advanceAt(std::string_view bytes, std::size_t i, PageEncoding encoding, std::size_t& length) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80 || encoding == PageEncoding::Windows1252) {
+            length = 1;
+            return singleByte_[b];
+        }
+        const DecodedCharacter c = decodeCharacter(bytes, i, encoding);
+        length = c.length;
+        return c.length == 1 ? singleByte_[b] : characterAdvance(c.codePoint);
+    }
+
     // Sum of the advances of the bytes' characters (code page 936).
     int textExtent(std::string_view bytes);
     // Leading bytes whose extent is at most maxWidth, never splitting a double-byte character.
     int fitCount(std::string_view bytes, int maxWidth);
+    // The same for pages in other encodings.
+    int textExtent(std::string_view bytes, PageEncoding encoding);
+    int fitCount(std::string_view bytes, int maxWidth, PageEncoding encoding);
 
 private:
     int advanceAt(std::string_view bytes, std::size_t i, std::size_t& length);
     int measureDoubleByte(std::atomic<int>& slot, unsigned char lead, unsigned char trail);
+    int measureCharacter(char32_t character, std::atomic<int>* slot = nullptr);
 
     QFont font_;
     QFont undecorated_;
@@ -68,6 +94,7 @@ private:
     std::shared_ptr<SharedAdvances> shared_;
     std::array<int, 256> singleByte_{};  // a copy of the shared ones, at hand
     std::atomic<int>* doubleByte_ = nullptr;  // the shared slots, once the first pair is met
+    std::atomic<int>* basicPlane_ = nullptr;  // the same for characters of other encodings
 };
 
 }  // namespace tarnivel

@@ -29,7 +29,7 @@ QRect qtRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height())
 
 // Control characters take their width but leave no ink, as the markers and stray controls of a
 // document should not show as boxes.
-bool leavesInk(char16_t c) { return c >= 0x20 && !(c >= 0x7F && c <= 0x9F); }
+bool leavesInk(char32_t c) { return c >= 0x20 && !(c >= 0x7F && c <= 0x9F); }
 
 // n / d rounded to the nearest integer, halves away from zero.
 long long roundedDivide(long long n, long long d) {
@@ -81,6 +81,7 @@ void QtCanvas::selectFont(const FontDescription& font) {
     if (sameGlyphs(font, selected_)) {
         selected_.color = font.color;
         selected_.charSet = font.charSet;
+        selected_.encoding = font.encoding;
         return;
     }
     selected_ = font;
@@ -103,7 +104,7 @@ void QtCanvas::drawText(int x, int baselineY, std::string_view bytes, bool opaqu
     if (!painter_ || bytes.empty()) return;
     const TextMetrics& m = font_->metrics();
     if (opaque) {
-        fillRect({x, baselineY - m.ascent, x + font_->textExtent(bytes), baselineY + m.descent}, backColour);
+        fillRect({x, baselineY - m.ascent, x + textExtent(bytes), baselineY + m.descent}, backColour);
     }
     const QColor colour = qtColour(selected_.color, palette_);
     painter_->setFont(font_->undecoratedFont());
@@ -116,11 +117,17 @@ void QtCanvas::drawText(int x, int baselineY, std::string_view bytes, bool opaqu
     chars_.resize(0);
     positions_.resize(0);
     long long pen = x;
+    const PageEncoding encoding = selected_.encoding;
     for (std::size_t i = 0; i < bytes.size();) {
         const auto b = static_cast<unsigned char>(bytes[i]);
-        char16_t c;
+        char32_t c;
         int advance;
-        if (startsDoubleByte(bytes, i)) {
+        if (encoding != PageEncoding::CodePage936) {
+            std::size_t length = 1;
+            advance = font_->advanceAt(bytes, i, encoding, length);
+            c = decodeCharacter(bytes, i, encoding).codePoint;
+            i += length;
+        } else if (startsDoubleByte(bytes, i)) {
             const auto t = static_cast<unsigned char>(bytes[i + 1]);
             c = gbkPairChar(b, t);
             advance = font_->doubleByteAdvance(b, t);
@@ -130,8 +137,11 @@ void QtCanvas::drawText(int x, int baselineY, std::string_view bytes, bool opaqu
             advance = font_->singleByteAdvance(b);
             i += 1;
         }
-        if (leavesInk(c)) {
-            chars_.append(QChar(c));
+        if (leavesInk(c) && c > 0xFFFF) {
+            // Beyond the basic plane: Qt finds the glyph, at the measured position.
+            painter_->drawText(QPointF(static_cast<qreal>(pen), baselineY), QString::fromUcs4(&c, 1));
+        } else if (leavesInk(c)) {
+            chars_.append(QChar(static_cast<char16_t>(c)));
             positions_.append(QPointF(static_cast<qreal>(pen), baselineY));
         }
         pen += advance;

@@ -37,8 +37,10 @@ public:
 
     void selectFont(const FontDescription& font) override;
     TextMetrics textMetrics() override { return font_->metrics(); }
-    int textExtent(std::string_view bytes) override { return font_->textExtent(bytes); }
-    int fitCount(std::string_view bytes, int maxWidth) override { return font_->fitCount(bytes, maxWidth); }
+    int textExtent(std::string_view bytes) override { return font_->textExtent(bytes, selected_.encoding); }
+    int fitCount(std::string_view bytes, int maxWidth) override {
+        return font_->fitCount(bytes, maxWidth, selected_.encoding);
+    }
 
     void drawText(int x, int baselineY, std::string_view bytes, bool opaque = false,
                   TColor backColour = clWindow) override;

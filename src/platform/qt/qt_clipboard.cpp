@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "platform/qt/code_page_936.h"
+#include "platform/qt/page_text.h"
 
 namespace tarnivel {
 
@@ -27,8 +28,8 @@ LastPlaced& lastPlaced() {
 
 }  // namespace
 
-void QtClipboard::setText(std::string_view bytes) {
-    QString text = decodeCodePage936(bytes);
+void QtClipboard::setPageText(std::string_view bytes, PageEncoding encoding) {
+    QString text = decodePageText(bytes, encoding);
     QGuiApplication::clipboard()->setText(text);
     LastPlaced& last = lastPlaced();
     std::lock_guard lock(last.mutex);

@@ -12,7 +12,8 @@ namespace tarnivel {
 // back as the very bytes it was given (bytes that are not valid GBK survive the trip).
 class QtClipboard : public Clipboard {
 public:
-    void setText(std::string_view bytes) override;
+    void setText(std::string_view bytes) override { setPageText(bytes, PageEncoding::CodePage936); }
+    void setPageText(std::string_view bytes, PageEncoding encoding) override;
     std::string text() const override;
 };
 

@@ -60,6 +60,14 @@ std::atomic<int>* SharedAdvances::doubleByteSlots() {
     return doubleBytes_.get();
 }
 
+std::atomic<int>* SharedAdvances::basicPlaneSlots() {
+    std::call_once(basicPlaneMade_, [&] {
+        basicPlane_ = std::make_unique<std::atomic<int>[]>(BasicPlaneCount);
+        for (int i = 0; i < BasicPlaneCount; ++i) basicPlane_[i].store(NotMeasured, std::memory_order_relaxed);
+    });
+    return basicPlane_.get();
+}
+
 std::shared_ptr<SharedAdvances> SharedAdvances::forFont(const QFont& font) {
     static GlyphSetRegistry registry;
     return registry.find(glyphSetKey(font));

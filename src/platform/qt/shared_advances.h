@@ -27,6 +27,10 @@ public:
     const std::array<int, 256>& singleBytes(const QFontMetrics& metrics);
     // DoubleByteCount slots (see code_page_936.h), made on first use.
     std::atomic<int>* doubleByteSlots();
+    // BasicPlaneCount slots, one per character below U+10000, for pages in other encodings;
+    // made on first use.
+    static constexpr int BasicPlaneCount = 0x10000;
+    std::atomic<int>* basicPlaneSlots();
 
     // The advances of the glyphs `font` draws with, for any thread.
     static std::shared_ptr<SharedAdvances> forFont(const QFont& font);
@@ -40,6 +44,8 @@ private:
     std::array<int, 256> singleBytes_{};
     std::once_flag doubleBytesMade_;
     std::unique_ptr<std::atomic<int>[]> doubleBytes_;
+    std::once_flag basicPlaneMade_;
+    std::unique_ptr<std::atomic<int>[]> basicPlane_;
 };
 
 // What decides a font's glyphs and so its advances: everything but underline and strike-out.

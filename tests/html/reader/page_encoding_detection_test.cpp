@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "document_probe.h"
+#include "html/reader/html_reader.h"
 
 namespace tarnivel::testing {
 namespace {
@@ -77,6 +79,19 @@ TEST(PageEncodingDetection, PreparedBytesLoseTheMarkAndUtf16BecomesUtf8) {
         EXPECT_EQ(PreparePageBytes(bytes), c.encoding) << c.name;
         EXPECT_EQ(bytes, c.prepared) << c.name;
     }
+}
+
+TEST(PageEncodingDetection, TheReaderGivesTheDocumentItsEncoding) {
+    const std::string page = std::string("\xFF\xFE<\0B\0>\0\xE9\0", 10);  // <B>é in UTF-16LE
+    TSectionList document;
+    TAnchorNames names;
+    ParseHtmlBuffer(document, names, page.data(), page.size());
+    EXPECT_EQ(document.Encoding, Utf8);
+    EXPECT_EQ(SectionTexts(document), std::vector<std::string>{"\xC3\xA9"});
+
+    const std::string western = "<meta charset=windows-1252>caf\xE9";
+    ParseHtmlBuffer(document, names, western.data(), western.size());
+    EXPECT_EQ(document.Encoding, Western);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ void ViewerCore::CopySelection() {
     // The whole selection, however long: the clipboard collector would cut it at 32499 bytes
     // and a long page copied would lose its end.
     if (document_.SelFrom >= document_.SelTo) return;
-    clipboard_.setText(SelectedText(document_));
+    clipboard_.setPageText(SelectedText(document_), document_.Encoding);
 }
 
 int ViewerCore::SelectionLength() { return document_.SelectionSize(); }
