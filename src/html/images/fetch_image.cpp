@@ -23,7 +23,9 @@ GifOutcome TryAnimatedGif(Bytes bytes, TBitmapItem& entry) {
     if (!gif->LoadFromBuffer(bytes, GifLoadMode::HeaderOnly) || gif->FrameCount() <= 1) return GifOutcome::NotAnimated;
     gif->SetAnimating(false);
     gif->SetVisible(false);
-    if (!gif->LoadFromBuffer(bytes, GifLoadMode::Full)) return GifOutcome::Failed;
+    // A logical screen without pixels has nothing to show.
+    if (!gif->LoadFromBuffer(bytes, GifLoadMode::Full) || gif->Width() <= 0 || gif->Height() <= 0)
+        return GifOutcome::Failed;
     gif->SetAnimating(false);
     gif->SetVisible(false);
     entry.Gif = std::move(gif);

@@ -154,6 +154,12 @@ TEST_F(FetchTest, DamagedMissingAndEmptyPicturesFailAndAreNotCached) {
     EXPECT_EQ(fetch(write("huge.gif", gif)), nullptr);
     EXPECT_EQ(decoder.decodes, 0);
     EXPECT_EQ(cache->Count(), 0u);
+
+    // Frames of no pixels on a logical screen of none: nothing to show.
+    GifFrameSpec empty = SolidFrame(1, 1, 0);
+    empty.width = empty.height = 0;
+    empty.rawData = {2, 1, 0x44, 0};
+    EXPECT_EQ(fetch(write("empty.gif", EncodeGif({0, 0, {0, 0}, std::nullopt, {empty, empty}}))), nullptr);
 }
 
 TEST_F(FetchTest, NamesDifferingOnlyInCaseAndBlanksShareOneEntry) {
