@@ -30,20 +30,20 @@ std::vector<std::uint32_t> Palette256() {
 // A banner: a full first frame, then moving shapes over a transparent background that each
 // restore to background, 32 colours, as animated page decorations are made.
 std::vector<std::uint8_t> Banner() {
-    GifSpec spec;
-    spec.width = 468;
-    spec.height = 60;
-    spec.globalTable = Palette256();
-    spec.loopCount = 0;
-    GifFrameSpec first;
-    first.width = spec.width;
-    first.height = spec.height;
-    for (int y = 0; y < spec.height; ++y)
-        for (int x = 0; x < spec.width; ++x) first.indices.push_back(static_cast<std::uint8_t>((x / 12 + y / 6) % 32));
-    spec.frames.push_back(first);
+    GifBlueprint blueprint;
+    blueprint.width = 468;
+    blueprint.height = 60;
+    blueprint.globalTable = Palette256();
+    blueprint.loopCount = 0;
+    GifFrameBlueprint first;
+    first.width = blueprint.width;
+    first.height = blueprint.height;
+    for (int y = 0; y < blueprint.height; ++y)
+        for (int x = 0; x < blueprint.width; ++x) first.indices.push_back(static_cast<std::uint8_t>((x / 12 + y / 6) % 32));
+    blueprint.frames.push_back(first);
     for (int n = 0; n < 40; ++n) {
-        GifFrameSpec frame;
-        frame.left = (n * 11) % (spec.width - 120);
+        GifFrameBlueprint frame;
+        frame.left = (n * 11) % (blueprint.width - 120);
         frame.top = 5;
         frame.width = 120;
         frame.height = 50;
@@ -55,50 +55,50 @@ std::vector<std::uint8_t> Banner() {
                 frame.indices.push_back(dx * dx + dy * dy < 400 + n * 10 ? static_cast<std::uint8_t>(32 + (x + n) % 64)
                                                                          : 255);
             }
-        spec.frames.push_back(frame);
+        blueprint.frames.push_back(frame);
     }
-    return EncodeGif(spec);
+    return EncodeGif(blueprint);
 }
 
 // Full-screen frames of smooth shading, 256 colours: long LZW strings.
 std::vector<std::uint8_t> Movie() {
-    GifSpec spec;
-    spec.width = 320;
-    spec.height = 240;
-    spec.globalTable = Palette256();
-    spec.loopCount = 0;
+    GifBlueprint blueprint;
+    blueprint.width = 320;
+    blueprint.height = 240;
+    blueprint.globalTable = Palette256();
+    blueprint.loopCount = 0;
     for (int n = 0; n < 24; ++n) {
-        GifFrameSpec frame;
-        frame.width = spec.width;
-        frame.height = spec.height;
+        GifFrameBlueprint frame;
+        frame.width = blueprint.width;
+        frame.height = blueprint.height;
         frame.interlaced = n % 3 == 0;
         for (int y = 0; y < frame.height; ++y)
             for (int x = 0; x < frame.width; ++x)
                 frame.indices.push_back(static_cast<std::uint8_t>(
                     128 + 127 * std::sin((x + n * 4) / 23.0) * std::cos((y - n * 3) / 31.0)));
-        spec.frames.push_back(frame);
+        blueprint.frames.push_back(frame);
     }
-    return EncodeGif(spec);
+    return EncodeGif(blueprint);
 }
 
 // Noise in 256 colours: the LZW table fills and clears over and over.
 std::vector<std::uint8_t> Noise() {
-    GifSpec spec;
-    spec.width = 200;
-    spec.height = 200;
-    spec.globalTable = Palette256();
+    GifBlueprint blueprint;
+    blueprint.width = 200;
+    blueprint.height = 200;
+    blueprint.globalTable = Palette256();
     std::uint32_t seed = 12345;
     for (int n = 0; n < 12; ++n) {
-        GifFrameSpec frame;
-        frame.width = spec.width;
-        frame.height = spec.height;
+        GifFrameBlueprint frame;
+        frame.width = blueprint.width;
+        frame.height = blueprint.height;
         for (int i = 0; i < frame.width * frame.height; ++i) {
             seed = seed * 1103515245u + 12345u;
             frame.indices.push_back(static_cast<std::uint8_t>(seed >> 24));
         }
-        spec.frames.push_back(frame);
+        blueprint.frames.push_back(frame);
     }
-    return EncodeGif(spec);
+    return EncodeGif(blueprint);
 }
 
 const std::vector<std::uint8_t>& File(int which) {

@@ -22,8 +22,8 @@ std::vector<std::uint32_t> Ramp(int entries) {
     return table;
 }
 
-GifFrameSpec Pattern(int width, int height, int colours, int left = 0, int top = 0) {
-    GifFrameSpec frame;
+GifFrameBlueprint Pattern(int width, int height, int colours, int left = 0, int top = 0) {
+    GifFrameBlueprint frame;
     frame.left = left;
     frame.top = top;
     frame.width = width;
@@ -47,23 +47,23 @@ int main(int argc, char** argv) {
     }
     const std::string folder = argv[1];
 
-    GifSpec spacer{1, 1, {0xFFFFFF, 0x000000}, std::nullopt, {SolidFrame(1, 1, 0)}};
+    GifBlueprint spacer{1, 1, {0xFFFFFF, 0x000000}, std::nullopt, {SolidFrame(1, 1, 0)}};
     spacer.frames[0].transparentIndex = 0;
     Write(folder, "spacer.gif", EncodeGif(spacer));
 
-    GifSpec icon{16, 16, Ramp(16), std::nullopt, {Pattern(16, 16, 16)}};
+    GifBlueprint icon{16, 16, Ramp(16), std::nullopt, {Pattern(16, 16, 16)}};
     icon.frames[0].graphicControl = false;
     Write(folder, "icon.gif", EncodeGif(icon));
 
-    GifSpec photo{40, 30, Ramp(256), std::nullopt, {Pattern(40, 30, 256)}};
+    GifBlueprint photo{40, 30, Ramp(256), std::nullopt, {Pattern(40, 30, 256)}};
     photo.frames[0].interlaced = true;
     Write(folder, "interlaced.gif", EncodeGif(photo));
 
     // A banner: frames over parts of the picture, each disposal kind, a local colour table.
-    GifSpec banner{48, 12, Ramp(4), 0, {}};
+    GifBlueprint banner{48, 12, Ramp(4), 0, {}};
     banner.frames.push_back(Pattern(48, 12, 4));
     for (int disposal = 1; disposal <= 3; ++disposal) {
-        GifFrameSpec frame = Pattern(12, 8, 4, disposal * 10, 2);
+        GifFrameBlueprint frame = Pattern(12, 8, 4, disposal * 10, 2);
         frame.disposal = disposal;
         frame.delayCs = 20 * disposal;
         frame.transparentIndex = disposal == 2 ? 1 : -1;
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     Write(folder, "banner.gif", EncodeGif(banner));
 
     // A frame reaching past the screen, and one that plays twice.
-    GifSpec edges{8, 8, Ramp(2), 2, {Pattern(8, 8, 2), Pattern(6, 6, 2, 5, 5)}};
+    GifBlueprint edges{8, 8, Ramp(2), 2, {Pattern(8, 8, 2), Pattern(6, 6, 2, 5, 5)}};
     edges.frames[1].disposal = 2;
     Write(folder, "edges.gif", EncodeGif(edges));
     return 0;

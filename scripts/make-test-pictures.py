@@ -7,9 +7,9 @@ import struct
 import sys
 import zlib
 
-_spec = importlib.util.spec_from_file_location("gifs", os.path.join(os.path.dirname(__file__), "make-test-gifs.py"))
-gifs = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(gifs)
+_gifs_module = importlib.util.spec_from_file_location("gifs", os.path.join(os.path.dirname(__file__), "make-test-gifs.py"))
+gifs = importlib.util.module_from_spec(_gifs_module)
+_gifs_module.loader.exec_module(gifs)
 
 
 def png(width, height, pixel):

@@ -105,7 +105,7 @@ class QtImageDecoderTest : public QtTest {
 };
 
 TEST_F(QtImageDecoderTest, EveryFormatFromBytesAndFromFiles) {
-    GifFrameSpec frame;
+    GifFrameBlueprint frame;
     frame.width = 5;
     frame.height = 3;
     frame.indices = {0, 0, 1, 1, 1, 0, 0, 1, 1, 1, 0, 0, 1, 1, 2};

@@ -58,7 +58,7 @@ class BitSink {
     int held_ = 0;
 };
 
-std::vector<std::uint8_t> interlacedOrder(const GifFrameSpec& f) {
+std::vector<std::uint8_t> interlacedOrder(const GifFrameBlueprint& f) {
     std::vector<std::uint8_t> out;
     out.reserve(f.indices.size());
     const int starts[] = {0, 4, 2, 1}, steps[] = {8, 8, 4, 2};
@@ -116,8 +116,8 @@ std::vector<std::uint8_t> PackCodes(const std::vector<RawCode>& codes, int minim
     return sink.finish(minimumCodeSize);
 }
 
-GifFrameSpec SolidFrame(int width, int height, std::uint8_t index, int left, int top) {
-    GifFrameSpec frame;
+GifFrameBlueprint SolidFrame(int width, int height, std::uint8_t index, int left, int top) {
+    GifFrameBlueprint frame;
     frame.left = left;
     frame.top = top;
     frame.width = width;
@@ -126,16 +126,16 @@ GifFrameSpec SolidFrame(int width, int height, std::uint8_t index, int left, int
     return frame;
 }
 
-std::vector<std::uint8_t> EncodeGif(const GifSpec& spec) {
+std::vector<std::uint8_t> EncodeGif(const GifBlueprint& blueprint) {
     std::vector<std::uint8_t> out = {'G', 'I', 'F', '8', '9', 'a'};
-    putWord(out, spec.width);
-    putWord(out, spec.height);
-    const int globalBits = spec.globalTable.empty() ? 0 : tableBits(spec.globalTable.size());
+    putWord(out, blueprint.width);
+    putWord(out, blueprint.height);
+    const int globalBits = blueprint.globalTable.empty() ? 0 : tableBits(blueprint.globalTable.size());
     out.push_back(static_cast<std::uint8_t>(globalBits ? 0x80 | 0x70 | (globalBits - 1) : 0));
     out.push_back(0);
     out.push_back(0);
-    if (globalBits) putTable(out, spec.globalTable, globalBits);
-    if (spec.loopCount) {
+    if (globalBits) putTable(out, blueprint.globalTable, globalBits);
+    if (blueprint.loopCount) {
         const char id[] = "NETSCAPE2.0";
         out.push_back(0x21);
         out.push_back(0xFF);
@@ -143,10 +143,10 @@ std::vector<std::uint8_t> EncodeGif(const GifSpec& spec) {
         out.insert(out.end(), id, id + 11);
         out.push_back(3);
         out.push_back(1);
-        putWord(out, *spec.loopCount);
+        putWord(out, *blueprint.loopCount);
         out.push_back(0);
     }
-    for (const GifFrameSpec& f : spec.frames) {
+    for (const GifFrameBlueprint& f : blueprint.frames) {
         if (f.graphicControl) {
             out.push_back(0x21);
             out.push_back(0xF9);
@@ -170,7 +170,7 @@ std::vector<std::uint8_t> EncodeGif(const GifSpec& spec) {
         f.rawData.empty() ? EncodeLzw(f.interlaced ? interlacedOrder(f) : f.indices, codeSize) : f.rawData;
         out.insert(out.end(), data.begin(), data.end());
     }
-    if (spec.trailer) out.push_back(0x3B);
+    if (blueprint.trailer) out.push_back(0x3B);
     return out;
 }
 

@@ -8,7 +8,7 @@ namespace tarnivel::testing {
 
 // Small GIF files made in the tests: frames of colour indices, LZW-coded as a real encoder
 // codes them (the table grows and is cleared when full).
-struct GifFrameSpec {
+struct GifFrameBlueprint {
     int left = 0;
     int top = 0;
     int width = 0;
@@ -24,16 +24,16 @@ struct GifFrameSpec {
     std::vector<std::uint8_t> rawData;      // given: the image data as it stands
 };
 
-struct GifSpec {
+struct GifBlueprint {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> globalTable;  // 0xRRGGBB, padded to a power of two
     std::optional<int> loopCount;            // a NETSCAPE2.0 block when given
-    std::vector<GifFrameSpec> frames;
+    std::vector<GifFrameBlueprint> frames;
     bool trailer = true;
 };
 
-std::vector<std::uint8_t> EncodeGif(const GifSpec& spec);
+std::vector<std::uint8_t> EncodeGif(const GifBlueprint& blueprint);
 
 // The image data of one frame: the minimum code size byte, the codes in sub-blocks, the
 // terminator.
@@ -47,6 +47,6 @@ struct RawCode {
 std::vector<std::uint8_t> PackCodes(const std::vector<RawCode>& codes, int minimumCodeSize);
 
 // A frame filled with one index.
-GifFrameSpec SolidFrame(int width, int height, std::uint8_t index, int left = 0, int top = 0);
+GifFrameBlueprint SolidFrame(int width, int height, std::uint8_t index, int left = 0, int top = 0);
 
 }  // namespace tarnivel::testing

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AttributeCase{"Pixels", attrs({}, {}, {}, {}, 250), 1, 3, 5, 250}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct BoxSpec {
+struct BoxBlueprint {
     int min;
     int max;
     std::optional<int> width{};
@@ -66,7 +66,7 @@ struct ShareCase {
     const char* name;
     std::optional<int> tableWidth;
     bool tablePercent;
-    std::vector<BoxSpec> cells;
+    std::vector<BoxBlueprint> cells;
     int flowWidth;
     std::vector<int> widths;
 };
@@ -83,7 +83,7 @@ TEST_P(ColumnShareTest, SharesTheRoomAmongColumns) {
     auto t = table(a);
     TCellList& r = row(*t);
     std::vector<FixedBox*> boxes;
-    for (const BoxSpec& want : c.cells) {
+    for (const BoxBlueprint& want : c.cells) {
         TableCellAttributes ca;
         ca.Width = want.width;
         ca.WidthPercent = want.percent;

@@ -22,7 +22,7 @@ class PictureSource : public ImageSource {
 
 // A 4 x 2 GIF of two frames: red, its second pixel transparent when asked; then green.
 std::shared_ptr<TGIFImage> TwoFrameGif(bool transparent) {
-    GifFrameSpec first = SolidFrame(4, 2, 0), second = SolidFrame(4, 2, 1);
+    GifFrameBlueprint first = SolidFrame(4, 2, 0), second = SolidFrame(4, 2, 1);
     if (transparent) {
         first.transparentIndex = 3;
         first.indices[1] = 3;

@@ -146,7 +146,7 @@ TEST_F(FetchTest, DamagedMissingAndEmptyPicturesFailAndAreNotCached) {
     // then frees the pictures no image holds.
     fetch(write("unused.png", PngBytes));
     ASSERT_EQ(cache->Count(), 1u);
-    GifFrameSpec huge = SolidFrame(1, 1, 0);
+    GifFrameBlueprint huge = SolidFrame(1, 1, 0);
     huge.width = huge.height = 65535;
     huge.rawData = {2, 2, 0x4C, 0x01, 0};
     const std::vector<std::uint8_t> gif = EncodeGif({4, 4, {0x000000, 0xFFFFFF}, 0, {SolidFrame(4, 4, 1), huge}});
@@ -156,7 +156,7 @@ TEST_F(FetchTest, DamagedMissingAndEmptyPicturesFailAndAreNotCached) {
     EXPECT_EQ(cache->Count(), 0u);
 
     // Frames of no pixels on a logical screen of none: nothing to show.
-    GifFrameSpec empty = SolidFrame(1, 1, 0);
+    GifFrameBlueprint empty = SolidFrame(1, 1, 0);
     empty.width = empty.height = 0;
     empty.rawData = {2, 1, 0x44, 0};
     EXPECT_EQ(fetch(write("empty.gif", EncodeGif({0, 0, {0, 0}, std::nullopt, {empty, empty}}))), nullptr);
@@ -201,7 +201,7 @@ TEST_F(FetchTest, TransparencyMasks) {
 
     // A GIF89 whose transparent index 4 is grey 5. The fake decoder reads its pixels from
     // offsets 16 to 27, the colour table's entries 1 to 4 here: 1, then 5 everywhere.
-    GifFrameSpec keyFrame = SolidFrame(1, 1, 0);
+    GifFrameBlueprint keyFrame = SolidFrame(1, 1, 0);
     keyFrame.transparentIndex = 4;
     const std::vector<std::uint8_t> gif =
         EncodeGif({1, 1, {0x000000, 0x010505, 0x050505, 0x050505, 0x050505, 0, 0, 0}, std::nullopt, {keyFrame}});
@@ -230,7 +230,7 @@ TEST_F(FetchTest, TransparencyMasks) {
 
 TEST_F(FetchTest, GifTransparentColourNeedsTheBlockRightAfterTheTable) {
     auto withTransparency = [](int index) {
-        GifFrameSpec f = SolidFrame(1, 1, 0);
+        GifFrameBlueprint f = SolidFrame(1, 1, 0);
         f.transparentIndex = index;
         return f;
     };

@@ -15,8 +15,8 @@ using std::chrono::milliseconds;
 // An image loaded fully and started at `start`, as the document starts it after layout.
 class GifAnimation : public ::testing::Test {
    protected:
-    void Start(const GifSpec& spec) {
-        ASSERT_TRUE(Load(gif, EncodeGif(spec)));
+    void Start(const GifBlueprint& blueprint) {
+        ASSERT_TRUE(Load(gif, EncodeGif(blueprint)));
         gif.ShowFrame(1);
         gif.SetAnimating(false, start);
         gif.SetAnimating(true, start);
@@ -86,7 +86,7 @@ TEST_F(GifAnimation, LoopCountTwoStopsInTheSecondPass) {
 }
 
 TEST_F(GifAnimation, DelayZeroStepsAfterOneMillisecond) {
-    GifFrameSpec first = SolidFrame(2, 2, 0), second = SolidFrame(2, 2, 1);
+    GifFrameBlueprint first = SolidFrame(2, 2, 0), second = SolidFrame(2, 2, 1);
     first.delayCs = 0;
     second.delayCs = 0;
     Start(Screen(2, 2, {first, second}, 0));
@@ -137,12 +137,12 @@ class GifDisposal : public ::testing::TestWithParam<DisposalCase> {};
 // says, frame 3 draws one blue pixel in the corner.
 TEST_P(GifDisposal, DecidesWhatFrameTwoLeavesBehind) {
     const DisposalCase& c = GetParam();
-    GifFrameSpec first = SolidFrame(4, 4, 0);
+    GifFrameBlueprint first = SolidFrame(4, 4, 0);
     if (c.transparentFirst) {
         first.transparentIndex = 3;
         first.indices[0] = 3;
     }
-    GifFrameSpec middle = SolidFrame(2, 2, 1, 1, 1);
+    GifFrameBlueprint middle = SolidFrame(2, 2, 1, 1, 1);
     middle.disposal = c.disposal;
     TGIFImage gif;
     ASSERT_TRUE(Load(gif, EncodeGif(Screen(4, 4, {first, middle, SolidFrame(1, 1, 2)}))));
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(GifDisposalRead, MethodsFourToSevenAreReadAsTwo) {
-    std::vector<GifFrameSpec> frames;
+    std::vector<GifFrameBlueprint> frames;
     for (int d = 0; d < 8; ++d) {
         frames.push_back(SolidFrame(1, 1, 0));
         frames.back().disposal = d;
@@ -200,7 +200,7 @@ TEST_F(GifAnimation, CopiesShareFramesButAnimateOnTheirOwn) {
 // A page showing one GIF in many places must not hold a composite for each: copies stepping
 // alike share what they compose, and each still shows the right frame.
 TEST_F(GifAnimation, CopiesSteppingAlikeShareTheirComposites) {
-    GifFrameSpec middle = SolidFrame(2, 2, 1, 1, 1);
+    GifFrameBlueprint middle = SolidFrame(2, 2, 1, 1, 1);
     middle.disposal = 3;  // restore to previous: the saved pixels are shared as well
     Start(Screen(4, 4, {SolidFrame(4, 4, 0), middle, SolidFrame(1, 1, 2)}, 0));
     std::vector<std::unique_ptr<TGIFImage>> copies;
@@ -245,7 +245,7 @@ TEST(GifDraw, BackdropShowsThroughOnlyWhenTheFirstFrameKeepsItsTransparentPixels
     };
     for (const Case& c : {Case{0, true, true}, Case{1, true, true}, Case{2, true, false}, Case{3, true, false},
                           Case{0, false, false}}) {
-        GifFrameSpec first = SolidFrame(2, 2, 0);
+        GifFrameBlueprint first = SolidFrame(2, 2, 0);
         first.disposal = c.disposal;
         if (c.transparent) first.transparentIndex = 0;
         TGIFImage gif;
@@ -268,7 +268,7 @@ TEST(GifDraw, BackdropShowsThroughOnlyWhenTheFirstFrameKeepsItsTransparentPixels
 }
 
 TEST(GifDraw, WithoutABackdropColourThePageAlreadyPaintedShowsThrough) {
-    GifFrameSpec first = SolidFrame(2, 2, 0);
+    GifFrameBlueprint first = SolidFrame(2, 2, 0);
     first.transparentIndex = 0;
     TGIFImage gif;
     ASSERT_TRUE(Load(gif, EncodeGif(Screen(2, 2, {first, SolidFrame(2, 2, 1)}))));
@@ -279,7 +279,7 @@ TEST(GifDraw, WithoutABackdropColourThePageAlreadyPaintedShowsThrough) {
 }
 
 TEST(GifDraw, APaintedBackdropIsAskedForTheTarget) {
-    GifFrameSpec first = SolidFrame(2, 2, 0);
+    GifFrameBlueprint first = SolidFrame(2, 2, 0);
     first.transparentIndex = 0;
     TGIFImage gif;
     ASSERT_TRUE(Load(gif, EncodeGif(Screen(2, 2, {first, SolidFrame(2, 2, 1)}))));

@@ -26,20 +26,20 @@ TEST_P(GifRoundTrip, DecodesEveryPixelAsEncoded) {
     const RoundTripCase& c = GetParam();
     std::vector<std::uint32_t> table;
     for (int i = 0; i < c.colours; ++i) table.push_back(static_cast<std::uint32_t>(i * 0x010203 + 0x100));
-    GifFrameSpec frame;
+    GifFrameBlueprint frame;
     frame.width = c.width;
     frame.height = c.height;
     frame.interlaced = c.interlaced;
     frame.indices = c.indices.empty() ? RandomIndices(static_cast<std::size_t>(c.width * c.height), c.colours, 7)
                                       : c.indices;
-    GifSpec spec;
-    spec.width = c.width;
-    spec.height = c.height;
-    spec.globalTable = table;
-    spec.frames = {frame};
+    GifBlueprint blueprint;
+    blueprint.width = c.width;
+    blueprint.height = c.height;
+    blueprint.globalTable = table;
+    blueprint.frames = {frame};
 
     TGIFImage gif;
-    ASSERT_TRUE(Load(gif, EncodeGif(spec)));
+    ASSERT_TRUE(Load(gif, EncodeGif(blueprint)));
     ASSERT_EQ(gif.FrameCount(), 1);
     const PixelImage picture = gif.Frame(1).ToPixelImage();
     for (int y = 0; y < c.height; ++y)
@@ -76,7 +76,7 @@ TEST(GifInterlace, FrameOfHeightThreeTakesRowZeroThenTwoThenOne) {
     EXPECT_EQ(CodedRowOf(2, 3, true), 1);
     EXPECT_EQ(CodedRowOf(1, 3, true), 2);
 
-    GifFrameSpec frame;
+    GifFrameBlueprint frame;
     frame.width = 2;
     frame.height = 3;
     frame.interlaced = true;
@@ -115,10 +115,10 @@ TEST(GifScreen, FrameLargerThanTheLogicalScreenEnlargesIt) {
 }
 
 TEST(GifHeaderOnly, CountsFramesAndReadsSettingsWithoutPixels) {
-    GifFrameSpec first = SolidFrame(4, 4, 0);
+    GifFrameBlueprint first = SolidFrame(4, 4, 0);
     first.delayCs = 7;
     first.disposal = 3;
-    GifFrameSpec second = SolidFrame(2, 2, 1, 1, 1);
+    GifFrameBlueprint second = SolidFrame(2, 2, 1, 1, 1);
     second.transparentIndex = 3;
     second.localTable = {Blue, Red};
     TGIFImage gif;
@@ -172,7 +172,7 @@ TEST(GifLoad, WithoutALoopBlockPlaysOncePassAndReadsTheNetscapeCount) {
 }
 
 TEST(GifColours, TransparentIndexLeavesWhatLiesUnderIt) {
-    GifFrameSpec frame;
+    GifFrameBlueprint frame;
     frame.width = 3;
     frame.height = 1;
     frame.indices = {0, 3, 1};
@@ -187,18 +187,18 @@ TEST(GifColours, TransparentIndexLeavesWhatLiesUnderIt) {
 }
 
 TEST(GifColours, LocalTableServesItsFrameAndIndicesPastATableAreBlack) {
-    GifFrameSpec local;
+    GifFrameBlueprint local;
     local.width = 2;
     local.height = 1;
     local.indices = {1, 0};
     local.localTable = {Grey, Blue};
-    GifFrameSpec global;
+    GifFrameBlueprint global;
     global.width = 1;
     global.height = 1;
     global.indices = {7};  // the global table has four entries
-    GifSpec spec = Screen(2, 1, {local, global});
+    GifBlueprint blueprint = Screen(2, 1, {local, global});
     TGIFImage gif;
-    ASSERT_TRUE(Load(gif, EncodeGif(spec)));
+    ASSERT_TRUE(Load(gif, EncodeGif(blueprint)));
     EXPECT_EQ(gif.Composite().pixel(0, 0), Opaque(Blue));
     EXPECT_EQ(gif.Composite().pixel(1, 0), Opaque(Grey));
     EXPECT_EQ(gif.Frame(2).ToPixelImage().pixel(0, 0), Opaque(0));
@@ -206,17 +206,17 @@ TEST(GifColours, LocalTableServesItsFrameAndIndicesPastATableAreBlack) {
 
 TEST(GifColours, OnAPaletteScreenFrameColoursAreThePalettesNearest) {
     const SharedPalette palette;
-    GifFrameSpec frame;
+    GifFrameBlueprint frame;
     frame.width = 3;
     frame.height = 1;
     frame.indices = {0, 1, 2};
-    GifSpec spec;
-    spec.width = 3;
-    spec.height = 1;
-    spec.globalTable = {0xC8C8C8, 0xC9C7C8, 0x123456};
-    spec.frames = {frame};
+    GifBlueprint blueprint;
+    blueprint.width = 3;
+    blueprint.height = 1;
+    blueprint.globalTable = {0xC8C8C8, 0xC9C7C8, 0x123456};
+    blueprint.frames = {frame};
     TGIFImage gif;
-    ASSERT_TRUE(Load(gif, EncodeGif(spec), GifLoadMode::Full, &palette));
+    ASSERT_TRUE(Load(gif, EncodeGif(blueprint), GifLoadMode::Full, &palette));
     const std::uint32_t grey200 = Opaque(0xC8C8C8);
     EXPECT_EQ(gif.Composite().pixel(0, 0), grey200);
     EXPECT_EQ(gif.Composite().pixel(1, 0), grey200);

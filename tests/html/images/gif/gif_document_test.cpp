@@ -13,7 +13,7 @@ namespace {
 class GifInDocument : public ::testing::Test {
    protected:
     void SetUp() override {
-        GifFrameSpec first = SolidFrame(2, 2, 0), second = SolidFrame(2, 2, 1);
+        GifFrameBlueprint first = SolidFrame(2, 2, 0), second = SolidFrame(2, 2, 1);
         first.delayCs = 0;  // steps come due after a millisecond
         second.delayCs = 0;
         ASSERT_TRUE(Load(gif, EncodeGif(Screen(2, 2, {first, second}, 0))));

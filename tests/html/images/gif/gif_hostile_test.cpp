@@ -7,8 +7,8 @@
 namespace tarnivel::testing {
 namespace {
 
-GifFrameSpec HugeFrame(int left, int top) {
-    GifFrameSpec frame;
+GifFrameBlueprint HugeFrame(int left, int top) {
+    GifFrameBlueprint frame;
     frame.left = left;
     frame.top = top;
     frame.width = 65535;
@@ -19,8 +19,8 @@ GifFrameSpec HugeFrame(int left, int top) {
 }
 
 TEST(GifHostile, FramesClaimingTheLargestSizeAreCountedButNotDecoded) {
-    for (const auto& frames : {std::vector<GifFrameSpec>{HugeFrame(0, 0), HugeFrame(0, 0)},
-                               std::vector<GifFrameSpec>{SolidFrame(2, 2, 0), HugeFrame(65535, 65535)}}) {
+    for (const auto& frames : {std::vector<GifFrameBlueprint>{HugeFrame(0, 0), HugeFrame(0, 0)},
+                               std::vector<GifFrameBlueprint>{SolidFrame(2, 2, 0), HugeFrame(65535, 65535)}}) {
         const std::vector<std::uint8_t> bytes = EncodeGif(Screen(65535, 65535, frames));
         TGIFImage header;
         ASSERT_TRUE(Load(header, bytes, GifLoadMode::HeaderOnly));
@@ -34,9 +34,9 @@ TEST(GifHostile, FramesClaimingTheLargestSizeAreCountedButNotDecoded) {
 
 TEST(GifHostile, ManyFramesWithinTheSizeLimitStillMustFitTogether) {
     // Each frame is small enough alone; together they pass what one picture may take.
-    std::vector<GifFrameSpec> frames;
+    std::vector<GifFrameBlueprint> frames;
     for (int i = 0; i < 40; ++i) {
-        GifFrameSpec frame;
+        GifFrameBlueprint frame;
         frame.width = 4000;
         frame.height = 2000;
         frame.rawData = EncodeLzw({1}, 2);
@@ -48,7 +48,7 @@ TEST(GifHostile, ManyFramesWithinTheSizeLimitStillMustFitTogether) {
 }
 
 TEST(GifHostile, TenThousandFramesKeepTheFirst256) {
-    std::vector<GifFrameSpec> frames(10000, SolidFrame(1, 1, 2));
+    std::vector<GifFrameBlueprint> frames(10000, SolidFrame(1, 1, 2));
     const std::vector<std::uint8_t> bytes = EncodeGif(Screen(1, 1, frames, 0));
     for (GifLoadMode mode : {GifLoadMode::HeaderOnly, GifLoadMode::Full}) {
         TGIFImage gif;
@@ -67,7 +67,7 @@ class GifCorruptLzw : public ::testing::TestWithParam<LzwCase> {};
 
 // Corrupt data ends its frame early; the frame is kept and the next one still reads.
 TEST_P(GifCorruptLzw, EndsTheFrameAndKeepsReading) {
-    GifFrameSpec corrupt;
+    GifFrameBlueprint corrupt;
     corrupt.width = 8;
     corrupt.height = 8;
     corrupt.rawData = PackCodes(GetParam().codes, GetParam().minimumCodeSize);
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(GifHostile, EveryTruncationLoadsOrFailsCleanly) {
-    GifFrameSpec interlaced;
+    GifFrameBlueprint interlaced;
     interlaced.width = 9;
     interlaced.height = 7;
     interlaced.interlaced = true;

@@ -30,14 +30,14 @@ inline bool Load(TGIFImage& image, const std::vector<std::uint8_t>& bytes, GifLo
 }
 
 // A screen of `width` x `height` with the four colours and the given frames.
-inline GifSpec Screen(int width, int height, std::vector<GifFrameSpec> frames, std::optional<int> loop = std::nullopt) {
-    GifSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.globalTable = FourColours;
-    spec.frames = std::move(frames);
-    spec.loopCount = loop;
-    return spec;
+inline GifBlueprint Screen(int width, int height, std::vector<GifFrameBlueprint> frames, std::optional<int> loop = std::nullopt) {
+    GifBlueprint blueprint;
+    blueprint.width = width;
+    blueprint.height = height;
+    blueprint.globalTable = FourColours;
+    blueprint.frames = std::move(frames);
+    blueprint.loopCount = loop;
+    return blueprint;
 }
 
 // Records fills and pictures in the order they were drawn, with the pictures' pixels.

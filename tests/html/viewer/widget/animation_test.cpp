@@ -15,15 +15,15 @@ class ViewerAnimationTest : public ViewerWidgetTest {
    protected:
     // Two frames of 20 ms each, red then green, playing for ever.
     void SetUp() override {
-        GifSpec spec;
-        spec.width = 4;
-        spec.height = 4;
-        spec.globalTable = {0xFF0000, 0x00FF00};
-        spec.loopCount = 0;
-        spec.frames = {SolidFrame(4, 4, 0), SolidFrame(4, 4, 1)};
-        spec.frames[0].delayCs = 2;
-        spec.frames[1].delayCs = 2;
-        const std::vector<std::uint8_t> bytes = EncodeGif(spec);
+        GifBlueprint blueprint;
+        blueprint.width = 4;
+        blueprint.height = 4;
+        blueprint.globalTable = {0xFF0000, 0x00FF00};
+        blueprint.loopCount = 0;
+        blueprint.frames = {SolidFrame(4, 4, 0), SolidFrame(4, 4, 1)};
+        blueprint.frames[0].delayCs = 2;
+        blueprint.frames[1].delayCs = 2;
+        const std::vector<std::uint8_t> bytes = EncodeGif(blueprint);
         ASSERT_TRUE(gif.LoadFromBuffer(std::span<const std::uint8_t>(bytes), GifLoadMode::Full, nullptr));
         load("page.htm", "<p>moving</p>");
     }

@@ -39,7 +39,7 @@ class ViewerImageTest : public ViewerWidgetTest {
     // that is the GIF's transparent one.
     void writeGif(const std::string& name, int width, int height, std::uint32_t rgb,
                   const std::vector<std::pair<int, int>>& clear = {}) {
-        GifFrameSpec frame = SolidFrame(width, height, 0);
+        GifFrameBlueprint frame = SolidFrame(width, height, 0);
         for (const auto& [x, y] : clear) frame.indices[static_cast<std::size_t>(y * width + x)] = 1;
         if (!clear.empty()) frame.transparentIndex = 1;
         const std::vector<std::uint8_t> gif = EncodeGif({width, height, {rgb, 0xFFFFFF}, std::nullopt, {frame}});

@@ -41,8 +41,8 @@ QRect boxOf(const QImage& image, QRgb rgb) {
     return box;
 }
 
-void writeGif(const std::filesystem::path& dir, const std::string& name, const GifSpec& spec) {
-    const std::vector<std::uint8_t> bytes = EncodeGif(spec);
+void writeGif(const std::filesystem::path& dir, const std::string& name, const GifBlueprint& blueprint) {
+    const std::vector<std::uint8_t> bytes = EncodeGif(blueprint);
     std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                       static_cast<std::streamsize>(bytes.size()));
 }
@@ -54,7 +54,7 @@ bool near(QRgb p, QRgb rgb) {
 
 TEST_F(PrintTest, PicturesPrintAtTheirDrawnSizeWhiteWhereTransparentAndAGifAsItsFirstFrame) {
     // 6 x 4 red with a 2 x 2 clear middle, printed at 60 x 40 in a yellow cell.
-    GifFrameSpec holed = SolidFrame(6, 4, 0);
+    GifFrameBlueprint holed = SolidFrame(6, 4, 0);
     for (int y = 1; y < 3; ++y)
         for (int x = 2; x < 4; ++x) holed.indices[static_cast<std::size_t>(y * 6 + x)] = 1;
     holed.transparentIndex = 1;

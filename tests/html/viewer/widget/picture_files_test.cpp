@@ -28,7 +28,7 @@ TEST_F(ViewerWidgetTest, PicturesFromFilesAreDrawnAtTheirSizes) {
     red.fill(0xFFFF0000u);
     write("red.png", PngOf(red));
     // A GIF of 8 x 8 blue pixels with a transparent 4 x 4 hole of index 1.
-    GifFrameSpec frame = SolidFrame(8, 8, 0);
+    GifFrameBlueprint frame = SolidFrame(8, 8, 0);
     for (int y = 2; y < 6; ++y)
         for (int x = 2; x < 6; ++x) frame.indices[static_cast<std::size_t>(y * 8 + x)] = 1;
     frame.transparentIndex = 1;
