@@ -17,10 +17,22 @@
 
 #include "html/viewer/core/viewer_core.h"
 #include "html/viewer/widget/document_print_job.h"
+#include "html/viewer/widget/printer_error.h"
 #include "platform/qt/qt_canvas.h"
 #include "support/memory_clipboard.h"
 
 namespace tarnivel::testing {
+
+// The message of the printer error the action raises, or "" when it raises none.
+template <class Action>
+std::string printerError(Action action) {
+    try {
+        action();
+    } catch (const EPrinter& e) {
+        return e.what();
+    }
+    return "";
+}
 
 // Pages of a PDF file: its page objects ("/Type /Page", not the "/Type /Pages" tree).
 inline int pdfPageCountOf(const std::string& path) {

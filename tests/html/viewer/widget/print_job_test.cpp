@@ -16,16 +16,6 @@
 namespace tarnivel::testing {
 namespace {
 
-template <class Action>
-std::string printerError(Action action) {
-    try {
-        action();
-    } catch (const EPrinter& e) {
-        return e.what();
-    }
-    return "";
-}
-
 std::vector<int> pageNumbers(const PrintOutcome& outcome) {
     std::vector<int> numbers;
     for (const PrintedPage& page : outcome.pages) numbers.push_back(page.numPage);

@@ -7,16 +7,6 @@
 namespace tarnivel::testing {
 namespace {
 
-template <class Action>
-std::string printerError(Action action) {
-    try {
-        action();
-    } catch (const EPrinter& e) {
-        return e.what();
-    }
-    return "";
-}
-
 TEST_F(PrintTest, WithoutAJobThePrinterMeasuresButRefusesToDraw) {
     TvwPrinter vw(*printer);
     EXPECT_GT(vw.Canvas().textExtent("abc"), 0);
