@@ -56,6 +56,28 @@ TEST(BuilderText, MarkupLookalikesKeepTheirText) {
     }
 }
 
+// A reference gives its character in the page's own encoding, or stays as written where that
+// encoding cannot hold it.
+TEST(BuilderText, ReferencesInEachEncoding) {
+    const struct {
+        const char* name;
+        std::string html;
+        std::string text;
+    } cases[] = {
+        {"CodePage936", "<P>a&mdash;b&rarr;c&pound;d&nbsp;e&#x3C;f&#146;&times;",
+         "a\xA1\xAA" "b\xA1\xFA" "c&pound;d\xA0" "e<f\xA1\xAF\xA1\xC1"},
+        {"Utf8", "<P>\xE4\xB8\xAD&mdash;&rsquo;&eacute;&nbsp;&#x1F600;",
+         "\xE4\xB8\xAD\xE2\x80\x94\xE2\x80\x99\xC3\xA9\xC2\xA0\xF0\x9F\x98\x80"},
+        {"Windows1252", "<META CHARSET=windows-1252><P>&mdash;&eacute;&rarr;&#150;&nbsp;", "\x97\xE9&rarr;\x96\xA0"},
+    };
+    for (const auto& c : cases) {
+        ParsedPage page(c.html);
+        std::string text;
+        for (const std::string& piece : SectionTexts(page.document)) text += piece;
+        EXPECT_EQ(text, c.text) << c.name;
+    }
+}
+
 TEST(BuilderText, ExtractionPageIsThirtyNineBytes) {
     ParsedPage page("<H1>Title</H1><P>Hello world.<BR><BR>Next line");
     EXPECT_EQ(Describe(page.document), "H|T:Title|H|P|T:Hello world.|T: |T:Next line");
