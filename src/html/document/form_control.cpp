@@ -82,10 +82,12 @@ void TFormControlObj::DrawPrintedRows(Canvas& canvas, int x, int y, int rows,
     }
 }
 
-FontDescription TFormControlObj::DefaultControlFont() {
+FontDescription TFormControlObj::DefaultControlFont() const {
     FontDescription font;
     font.face = "MS Sans Serif";
     font.sizePoints = 8;
+    // Captions are the page's bytes: measured in another encoding they would size the button wrong.
+    font.encoding = Document.Encoding;
     return font;
 }
 

@@ -75,7 +75,7 @@ protected:
     void DrawPrintedRows(Canvas& canvas, int x, int y, int rows, const std::function<std::string(int)>& rowText) const;
 
     // The font of buttons, check boxes and radio buttons.
-    static FontDescription DefaultControlFont();
+    FontDescription DefaultControlFont() const;
     // The font of edits, lists and multi-line edits: the document's fixed-pitch face at 10 points.
     FontDescription FixedControlFont() const;
 

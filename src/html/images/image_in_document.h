@@ -71,7 +71,7 @@ class ImageInDocument final : public TImageObj {
     }
 
     static ImageRunState RunStateOf(const Run& run) {
-        return {!run.RunLink.Url.empty(), run.RunFont().color, run.RunHeight(), run.Descent()};
+        return {!run.RunLink.Url.empty(), run.RunFont().color, run.RunHeight(), run.Descent(), run.RunFont().encoding};
     }
 
     ImageSource* source_;

@@ -12,8 +12,9 @@ namespace tarnivel {
 namespace {
 
 // Alt text of placeholders is measured and drawn in this font.
-FontDescription altTextFont(TColor colour) {
+FontDescription altTextFont(TColor colour, PageEncoding encoding) {
     FontDescription font;
+    font.encoding = encoding;
     font.face = "Arial";
     font.sizePoints = 8;
     font.color = colour;
@@ -149,7 +150,7 @@ void TImageObj::LayOutIn(const ImageDocumentState& document, Canvas& canvas, con
         // Room for the glyph and, beside it, the alt text on one line.
         int textWidth = 0, textHeight = 0;
         if (AltText) {
-            canvas.selectFont(altTextFont(run.Colour));
+            canvas.selectFont(altTextFont(run.Colour, run.Encoding));
             textWidth = static_cast<int>(std::min<long long>(canvas.textExtent(*AltText) + 2LL, MaxRequestedSize));
             textHeight = canvas.textMetrics().height;
         }
@@ -206,12 +207,12 @@ void TImageObj::PaintIn(const ImageDocumentState& document, Canvas& canvas, int 
 
     if (!DrawBorder) {
         if (placeholder) {
-            DrawPlaceholderText(canvas, x, top, run.Colour);
+            DrawPlaceholderText(canvas, x, top, run);
             DrawSunkenFrame(canvas, {x, top, x + DrawnWidth, top + DrawnHeight}, document);
         }
         return;
     }
-    if (placeholder) DrawPlaceholderText(canvas, x, top, run.Colour);
+    if (placeholder) DrawPlaceholderText(canvas, x, top, run);
     canvas.frameRect({x, top, x + BoxWidth, top + BoxHeight}, run.Colour);
 }
 
@@ -238,9 +239,9 @@ void TImageObj::DrawPicture(const ImageDocumentState& document, Canvas& canvas, 
     picture_->Draw(canvas, target);
 }
 
-void TImageObj::DrawPlaceholderText(Canvas& canvas, int x, int top, TColor colour) const {
+void TImageObj::DrawPlaceholderText(Canvas& canvas, int x, int top, const ImageRunState& run) const {
     if (!AltText || AltText->empty()) return;
-    canvas.selectFont(altTextFont(colour));
+    canvas.selectFont(altTextFont(run.Colour, run.Encoding));
     const int textTop = top + PlaceholderInset + (DrawBorder ? 1 : 0);
     DrawAltText(canvas, x + PlaceholderMinimum, textTop, *AltText, top + BoxHeight - 1, x + DrawnWidth - 2);
 }

@@ -39,6 +39,8 @@ struct ImageRunState {
     TColor Colour = clBlack;
     int RunHeight = 0;
     int Descent = 0;
+    // The alt text is the page's bytes, measured and drawn as characters of its encoding.
+    PageEncoding Encoding = PageEncoding::CodePage936;
 };
 
 // An inline image (IMG): its attributes, its size in the line, its picture or the glyph that
@@ -98,7 +100,7 @@ class TImageObj : public InlineImage {
 
    private:
     bool IsPlaceholder(const ImageDocumentState& document) const;
-    void DrawPlaceholderText(Canvas& canvas, int x, int top, TColor colour) const;
+    void DrawPlaceholderText(Canvas& canvas, int x, int top, const ImageRunState& run) const;
     void DrawSunkenFrame(Canvas& canvas, const Rect& area, const ImageDocumentState& document) const;
     // Takes the picture the source gave; an animated GIF gets a copy of its own to animate.
     void TakePicture(std::shared_ptr<const ImagePicture> picture, const ImageDocumentState& document);

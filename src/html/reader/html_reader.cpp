@@ -88,11 +88,17 @@ void ParseFile(TSectionList& document, TAnchorNames& names, const std::string& f
     }
 }
 
-// Lines are parsed as they are; only their encoding is taken from them.
-void DetectLinesEncoding(TSectionList& document, const std::vector<std::string>& lines) {
+// Lines are parsed as they are and only their encoding is taken from them, unless they begin
+// with a byte-order mark: then they are read as the page their lines make, so that the mark is
+// dropped (or UTF-16 converted) exactly as for the same page in a buffer.
+void ParseLines(TSectionList& document, TAnchorNames& names, const std::vector<std::string>& lines, Content content,
+                TParseExtras* extras) {
     std::string joined;
     for (const std::string& line : lines) (joined += line) += '\r';
-    document.Encoding = DetectPageEncoding(joined).encoding;
+    const EncodingDetection found = DetectPageEncoding(joined);
+    if (found.mark != ByteOrderMark::None) return ParsePage(document, names, std::move(joined), content, extras);
+    document.Encoding = found.encoding;
+    Parse(document, names, std::make_unique<TLinesSource>(lines), content, extras);
 }
 
 }  // namespace
@@ -107,14 +113,12 @@ void ParseTextFile(TSectionList& document, TAnchorNames& names, const std::strin
 
 void ParseHtmlStrings(TSectionList& document, TAnchorNames& names, const std::vector<std::string>& lines,
                       TParseExtras* extras) {
-    DetectLinesEncoding(document, lines);
-    Parse(document, names, std::make_unique<TLinesSource>(lines), Content::Html, extras);
+    ParseLines(document, names, lines, Content::Html, extras);
 }
 
 void ParseTextStrings(TSectionList& document, TAnchorNames& names, const std::vector<std::string>& lines,
                       TParseExtras* extras) {
-    DetectLinesEncoding(document, lines);
-    Parse(document, names, std::make_unique<TLinesSource>(lines), Content::Text, extras);
+    ParseLines(document, names, lines, Content::Text, extras);
 }
 
 void ParseHtmlBuffer(TSectionList& document, TAnchorNames& names, const char* start, std::size_t length,

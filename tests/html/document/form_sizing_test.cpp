@@ -72,6 +72,16 @@ TEST_F(FormSizing, ControlsSizeFromTheirFontAndAttributes) {
     }
 }
 
+// A caption is the page's text: 上一页 is three wide characters in a UTF-8 page, not nine bytes
+// read as code page 936 pairs.
+TEST_F(FormSizing, ButtonCaptionIsMeasuredInThePageEncoding) {
+    document.Encoding = PageEncoding::Utf8;
+    TFormControlObj& button =
+        input(form(), {.Type = "submit", .Value = "\xE4\xB8\x8A\xE4\xB8\x80\xE9\xA1\xB5"});
+    button.SizeControl(canvas);
+    EXPECT_EQ(button.Width(), 3 * FixedMetricsCanvas::DoubleByteWidth + 20);
+}
+
 TEST_F(FormSizing, HugeSizesStayWithinTheCoordinateBound) {
     ThtmlForm& f = form();
     TFormControlObj* controls[] = {

@@ -212,6 +212,29 @@ TEST_P(ImageAttributeTest, ReadsItsAttributes) {
     EXPECT_EQ(image.BorderSuppressed, c.borderSuppressed);
 }
 
+// The alt text of a missing picture is the page's text: 上一页 is three wide characters in a
+// UTF-8 page as in a code page 936 page, never nine or six bytes read as other characters.
+TEST_F(ImageTest, AltTextIsMeasuredAsCharactersOfThePageEncoding) {
+    struct Case {
+        PageEncoding encoding;
+        const char* alt;
+        int width;
+    };
+    const Case cases[] = {
+        {PageEncoding::Utf8, "\xE4\xB8\x8A\xE4\xB8\x80\xE9\xA1\xB5", 3 * FixedMetricsCanvas::DoubleByteWidth},
+        {PageEncoding::CodePage936, "\xC9\xCF\xD2\xBB\xD2\xB3", 3 * FixedMetricsCanvas::DoubleByteWidth},
+        {PageEncoding::Windows1252, "caf\xE9", 4 * FixedMetricsCanvas::SingleByteWidth},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.alt);
+        font.encoding = c.encoding;
+        FakeSource nothing;
+        DocImage& image = addImage(sized({}, {}, c.alt), nullptr, &nothing);
+        layOut();
+        EXPECT_EQ(image.DrawnWidth, c.width + 2 + TImageObj::PlaceholderMinimum);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, ImageAttributeTest,
     ::testing::Values(AttributeCase{"NoAttributes", {}, AlignBottom, 5, nullptr, false},

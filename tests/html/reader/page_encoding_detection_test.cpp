@@ -94,5 +94,18 @@ TEST(PageEncodingDetection, TheReaderGivesTheDocumentItsEncoding) {
     EXPECT_EQ(document.Encoding, Western);
 }
 
+// Lines that begin with a mark read as the same page in a buffer: the mark is no text.
+TEST(PageEncodingDetection, LinesDropTheMarkAsABufferDoes) {
+    const std::vector<std::string> lines = {"\xEF\xBB\xBF<p>caf\xC3\xA9", "<B>x</B>"};
+    const std::string page = lines[0] + '\r' + lines[1] + '\r';
+    TSectionList fromLines, fromBuffer;
+    TAnchorNames names;
+    ParseHtmlStrings(fromLines, names, lines);
+    ParseHtmlBuffer(fromBuffer, names, page.data(), page.size());
+    EXPECT_EQ(fromLines.Encoding, Utf8);
+    EXPECT_EQ(SectionTexts(fromLines), SectionTexts(fromBuffer));
+    EXPECT_EQ(SectionTexts(fromLines).front().substr(0, 3), "caf");
+}
+
 }  // namespace
 }  // namespace tarnivel::testing
