@@ -10,6 +10,7 @@
 #include "platform/colour.h"
 #include "platform/font.h"
 #include "platform/geometry.h"
+#include "platform/page_encoding.h"
 
 namespace tarnivel {
 
@@ -42,7 +43,8 @@ struct ChildControlEvents {
     std::function<void()> change;
 };
 
-// One platform child window. Texts are document bytes (code page 936). Operations that do not
+// One platform child window. Texts are document bytes in the encoding of the page the control
+// was made for, both ways: what the user types comes back in that encoding. Operations that do not
 // apply to a kind are ignored by it and its queries answer empty values.
 class ChildControl {
 public:
@@ -104,8 +106,8 @@ public:
 class ChildControlHost {
 public:
     virtual ~ChildControlHost() = default;
-    // A new hidden window of that kind on the surface.
-    virtual std::unique_ptr<ChildControl> createControl(ChildControlKind kind) = 0;
+    // A new hidden window of that kind on the surface, for a page in `encoding`.
+    virtual std::unique_ptr<ChildControl> createControl(ChildControlKind kind, PageEncoding encoding) = 0;
     // Delivers a key to the viewer's own window after the current event, so paging keys typed
     // in a control still scroll the document.
     virtual void postKeyToViewer(int key) = 0;

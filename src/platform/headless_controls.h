@@ -103,7 +103,7 @@ private:
 // Makes headless controls and records the keys handed to the viewer.
 class HeadlessControlHost : public ChildControlHost {
 public:
-    std::unique_ptr<ChildControl> createControl(ChildControlKind kind) override {
+    std::unique_ptr<ChildControl> createControl(ChildControlKind kind, PageEncoding /*encoding*/) override {
         ++created;
         return std::make_unique<HeadlessControl>(kind);
     }

@@ -7,6 +7,7 @@
 
 #include "platform/qt/classic_palette.h"
 #include "platform/qt/font_mapping.h"
+#include "platform/qt/page_text.h"
 #include "platform/qt/virtual_keys.h"
 
 namespace tarnivel {
@@ -50,6 +51,10 @@ QtChildControl::QtChildControl(ChildControlKind kind, QWidget* window, QWidget* 
     window->setPalette(classicControlPalette());
     input_->installEventFilter(context_.get());
 }
+
+QString QtChildControl::decoded(std::string_view bytes) const { return decodePageText(bytes, encoding_); }
+
+std::string QtChildControl::encoded(const QString& text) const { return encodePageText(text, encoding_); }
 
 void QtChildControl::countIn(std::shared_ptr<int> count) {
     if (count_) --*count_;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QPointer>
+#include <QString>
 #include <QSize>
 #include <QWidget>
 
@@ -71,6 +72,9 @@ public:
     // Counts this control in `count` for as long as it lives.
     void countIn(std::shared_ptr<int> count);
 
+    // The encoding of the page whose bytes the texts are (code page 936 until set).
+    void setPageEncoding(PageEncoding encoding) { encoding_ = encoding; }
+
 protected:
     // `window` is already a child of the surface; `input` lies inside it (null: the window itself).
     QtChildControl(ChildControlKind kind, QWidget* window, QWidget* input);
@@ -95,6 +99,10 @@ protected:
         QtChildControl& control_;
         bool before_;
     };
+    // Document bytes as the window shows them, and what the window holds as document bytes;
+    // characters the page's encoding cannot hold come back as '?'.
+    QString decoded(std::string_view bytes) const;
+    std::string encoded(const QString& text) const;
     // The receiver of the window's signals: connections made with it end with the control.
     QObject* context() const { return context_.get(); }
 
@@ -107,6 +115,7 @@ private:
     FontDescription font_{};
     ChildControlEvents events_;
     bool setting_ = false;
+    PageEncoding encoding_ = PageEncoding::CodePage936;
     std::unique_ptr<QObject> context_;
     std::shared_ptr<int> count_;
 };

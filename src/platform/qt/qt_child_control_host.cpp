@@ -14,9 +14,10 @@ namespace tarnivel {
 QtChildControlHost::QtChildControlHost(QWidget& surface, QWidget* viewer, int maxWindows)
     : surface_(&surface), viewer_(viewer ? viewer : &surface), maxWindows_(maxWindows) {}
 
-std::unique_ptr<ChildControl> QtChildControlHost::createControl(ChildControlKind kind) {
+std::unique_ptr<ChildControl> QtChildControlHost::createControl(ChildControlKind kind, PageEncoding encoding) {
     if (!surface_ || *windowCount_ >= maxWindows_) return std::make_unique<HeadlessControl>(kind);
     std::unique_ptr<QtChildControl> control = createWindow(kind, *surface_);
+    control->setPageEncoding(encoding);
     control->countIn(windowCount_);
     return control;
 }

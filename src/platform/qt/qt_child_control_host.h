@@ -26,7 +26,7 @@ public:
     static constexpr int DefaultMaxWindows = 4096;
     explicit QtChildControlHost(QWidget& surface, QWidget* viewer = nullptr, int maxWindows = DefaultMaxWindows);
 
-    std::unique_ptr<ChildControl> createControl(ChildControlKind kind) override;
+    std::unique_ptr<ChildControl> createControl(ChildControlKind kind, PageEncoding encoding) override;
     void postKeyToViewer(int key) override;
 
     QWidget* surface() const { return surface_; }

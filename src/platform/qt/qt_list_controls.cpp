@@ -5,7 +5,6 @@
 #include <QFontMetrics>
 #include <QScrollBar>
 
-#include "platform/qt/code_page_936.h"
 
 namespace tarnivel {
 
@@ -67,7 +66,7 @@ void QtListBoxControl::addItem(std::string_view text) {
     QListWidget* rows = list();
     if (!rows) return;
     const Setting setting(*this);
-    auto* item = new QListWidgetItem(decodeCodePage936(text), rows);
+    auto* item = new QListWidgetItem(decoded(text), rows);
     item->setSizeHint(QSize(0, QFontMetrics(rows->font()).height()));
 }
 
@@ -79,7 +78,7 @@ int QtListBoxControl::itemCount() const {
 std::string QtListBoxControl::itemText(int index) const {
     const QListWidget* rows = list();
     if (!rows || !validIndex(index, rows->count())) return {};
-    return encodeCodePage936(rows->item(index)->text());
+    return encoded(rows->item(index)->text());
 }
 
 void QtListBoxControl::setCurrentItem(int index) {
@@ -155,7 +154,7 @@ void QtComboBoxControl::addItem(std::string_view text) {
     if (!box) return;
     const Setting setting(*this);
     const bool wasEmpty = box->count() == 0;
-    box->addItem(decodeCodePage936(text));
+    box->addItem(decoded(text));
     // A drop-down list gets no current item by itself; the document chooses it.
     if (wasEmpty) box->setCurrentIndex(-1);
 }
@@ -168,7 +167,7 @@ int QtComboBoxControl::itemCount() const {
 std::string QtComboBoxControl::itemText(int index) const {
     const QComboBox* box = combo();
     if (!box || !validIndex(index, box->count())) return {};
-    return encodeCodePage936(box->itemText(index));
+    return encoded(box->itemText(index));
 }
 
 void QtComboBoxControl::setCurrentItem(int index) {

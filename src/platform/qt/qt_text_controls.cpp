@@ -6,7 +6,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
-#include "platform/qt/code_page_936.h"
 
 namespace tarnivel {
 
@@ -17,11 +16,8 @@ constexpr int EditLengthLimit = 32767;
 // Room between a multi-line edit's frame and its text.
 constexpr int MemoMargin = 2;
 
-QString decoded(std::string_view bytes) { return decodeCodePage936(bytes); }
-
 // Lines end at CR LF, LF or CR, as the user would type them.
-QString withLineFeeds(std::string_view bytes) {
-    QString text = decoded(bytes);
+QString withLineFeeds(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
@@ -55,7 +51,7 @@ void QtEditControl::setText(std::string_view text) {
 
 std::string QtEditControl::text() const {
     const QLineEdit* line = edit();
-    return line ? encodeCodePage936(line->text()) : std::string();
+    return line ? encoded(line->text()) : std::string();
 }
 
 void QtEditControl::setMaxLength(int length) {
@@ -79,7 +75,7 @@ QPlainTextEdit* QtMemoControl::memo() const { return static_cast<QPlainTextEdit*
 void QtMemoControl::setText(std::string_view text) {
     if (QPlainTextEdit* box = memo()) {
         const Setting setting(*this);
-        box->setPlainText(withLineFeeds(text));
+        box->setPlainText(withLineFeeds(decoded(text)));
     }
 }
 
@@ -90,7 +86,7 @@ std::string QtMemoControl::text() const {
     const int count = box->document()->blockCount();
     for (int i = 0; i < count; ++i) {
         if (i > 0) joined += "\r\n";
-        joined += encodeCodePage936(box->document()->findBlockByNumber(i).text());
+        joined += encoded(box->document()->findBlockByNumber(i).text());
     }
     return joined;
 }
@@ -118,7 +114,7 @@ int QtMemoControl::lineCount() const {
 
 std::string QtMemoControl::line(int index) const {
     if (index < 0 || index >= lineCount()) return {};
-    return encodeCodePage936(memo()->document()->findBlockByNumber(index).text());
+    return encoded(memo()->document()->findBlockByNumber(index).text());
 }
 
 void QtMemoControl::setSelection(int start, int length) {
@@ -128,7 +124,7 @@ void QtMemoControl::setSelection(int start, int length) {
     const std::string bytes = text();
     auto position = [&](long long offset) {
         const size_t end = static_cast<size_t>(std::clamp<long long>(offset, 0, static_cast<long long>(bytes.size())));
-        return static_cast<int>(withLineFeeds(std::string_view(bytes).substr(0, end)).size());
+        return static_cast<int>(withLineFeeds(decoded(std::string_view(bytes).substr(0, end))).size());
     };
     const int from = position(start);
     const int to = position(static_cast<long long>(start) + std::max(0, length));
@@ -166,7 +162,7 @@ void QtPushButtonControl::setText(std::string_view text) {
 
 std::string QtPushButtonControl::text() const {
     const QPushButton* push = button();
-    return push ? encodeCodePage936(QString(push->text()).replace(QStringLiteral("&&"), QStringLiteral("&"))) : std::string();
+    return push ? encoded(QString(push->text()).replace(QStringLiteral("&&"), QStringLiteral("&"))) : std::string();
 }
 
 }  // namespace tarnivel

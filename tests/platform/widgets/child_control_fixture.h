@@ -22,8 +22,9 @@ protected:
     }
 
     // A control of `kind`, shown at (x, y) with the given size, its events recorded.
-    std::unique_ptr<ChildControl> make(ChildControlKind kind, Rect bounds = {10, 10, 130, 30}) {
-        std::unique_ptr<ChildControl> control = host.createControl(kind);
+    std::unique_ptr<ChildControl> make(ChildControlKind kind, Rect bounds = {10, 10, 130, 30},
+                                       PageEncoding encoding = PageEncoding::CodePage936) {
+        std::unique_ptr<ChildControl> control = host.createControl(kind, encoding);
         control->setBounds(bounds);
         control->show();
         ChildControl* raw = control.get();

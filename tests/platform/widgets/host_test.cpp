@@ -25,7 +25,7 @@ TEST_F(ChildControlTest, EveryKindIsAHiddenChildOfTheSurface) {
                                       ChildControlKind::ListBox,     ChildControlKind::ComboBox};
     for (ChildControlKind kind : kinds) {
         SCOPED_TRACE(static_cast<int>(kind));
-        std::unique_ptr<ChildControl> control = host.createControl(kind);
+        std::unique_ptr<ChildControl> control = host.createControl(kind, PageEncoding::CodePage936);
         ASSERT_NE(dynamic_cast<QtChildControl*>(control.get()), nullptr);
         EXPECT_EQ(control->kind(), kind);
         QWidget* window = qt(*control).window();
@@ -91,8 +91,8 @@ TEST_F(ChildControlTest, DestroyingTheControlTakesItsWindowAway) {
 TEST_F(ChildControlTest, AControlOutlivingItsSurfaceDoesNothing) {
     auto owned = std::make_unique<QWidget>();
     QtChildControlHost ownHost(*owned);
-    std::unique_ptr<ChildControl> edit = ownHost.createControl(ChildControlKind::Edit);
-    std::unique_ptr<ChildControl> list = ownHost.createControl(ChildControlKind::ListBox);
+    std::unique_ptr<ChildControl> edit = ownHost.createControl(ChildControlKind::Edit, PageEncoding::CodePage936);
+    std::unique_ptr<ChildControl> list = ownHost.createControl(ChildControlKind::ListBox, PageEncoding::CodePage936);
     edit->setText("kept?");
     owned.reset();
     edit->setText("x");
@@ -103,13 +103,13 @@ TEST_F(ChildControlTest, AControlOutlivingItsSurfaceDoesNothing) {
     EXPECT_EQ(list->itemCount(), 0);
     EXPECT_FALSE(edit->isVisible());
     // A host whose surface went makes windowless stand-ins.
-    std::unique_ptr<ChildControl> late = ownHost.createControl(ChildControlKind::Memo);
+    std::unique_ptr<ChildControl> late = ownHost.createControl(ChildControlKind::Memo, PageEncoding::CodePage936);
     ASSERT_NE(late, nullptr);
     EXPECT_EQ(late->kind(), ChildControlKind::Memo);
 }
 
 TEST_F(ChildControlTest, AClickHandlerMayDestroyItsOwnControl) {
-    std::unique_ptr<ChildControl> control = host.createControl(ChildControlKind::PushButton);
+    std::unique_ptr<ChildControl> control = host.createControl(ChildControlKind::PushButton, PageEncoding::CodePage936);
     control->setBounds({0, 0, 60, 24});
     control->show();
     QWidget* window = qt(*control).window();
@@ -121,9 +121,9 @@ TEST_F(ChildControlTest, AClickHandlerMayDestroyItsOwnControl) {
 
 TEST_F(ChildControlTest, BeyondItsLimitAHostMakesWindowlessControls) {
     QtChildControlHost small(surface, nullptr, 2);
-    auto first = small.createControl(ChildControlKind::Edit);
-    auto second = small.createControl(ChildControlKind::ListBox);
-    auto third = small.createControl(ChildControlKind::Edit);
+    auto first = small.createControl(ChildControlKind::Edit, PageEncoding::CodePage936);
+    auto second = small.createControl(ChildControlKind::ListBox, PageEncoding::CodePage936);
+    auto third = small.createControl(ChildControlKind::Edit, PageEncoding::CodePage936);
     EXPECT_NE(dynamic_cast<QtChildControl*>(second.get()), nullptr);
     ASSERT_EQ(dynamic_cast<QtChildControl*>(third.get()), nullptr);
     // The stand-in still keeps what the document gives it.
@@ -133,7 +133,7 @@ TEST_F(ChildControlTest, BeyondItsLimitAHostMakesWindowlessControls) {
     EXPECT_EQ(small.windowCount(), 2);
     first.reset();
     EXPECT_EQ(small.windowCount(), 1);
-    auto again = small.createControl(ChildControlKind::Memo);
+    auto again = small.createControl(ChildControlKind::Memo, PageEncoding::CodePage936);
     EXPECT_NE(dynamic_cast<QtChildControl*>(again.get()), nullptr);
 }
 

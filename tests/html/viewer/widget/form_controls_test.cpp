@@ -1,8 +1,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -181,6 +183,64 @@ TEST_F(ViewerFormTest, SubmitButtonRaisesOnFormSubmitAfterTheClick) {
               (std::vector<std::string>{"user=\xD5\xC5 Zhang!", "pw=s3", "news=On", "size=M", "colour=g",
                                         "top=Cheese", "top=Ham", "top=Olives", "notes=one", "notes=two",
                                         "session=42", "go=Order"}));
+}
+
+// Types `text` into a widget character by character, as a keyboard or an input method delivers it.
+void typeInto(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+// Controls show a page's text in the page's own encoding, and what the user types goes back
+// into the page, and into its submission, in that encoding; what it cannot hold becomes '?'.
+TEST_F(ViewerFormTest, ControlsShowAndSubmitTextInThePagesEncoding) {
+    struct Case {
+        const char* name;
+        std::string head;  // how the page names its encoding, if it does
+        std::string cafe;  // "café" in the page's bytes
+        std::string chinese;  // "中文", where the encoding holds it
+        std::string typed;  // "ü中" as the page holds it
+    };
+    const Case cases[] = {
+        {"Utf8", "", "caf\xC3\xA9", " \xE4\xB8\xAD\xE6\x96\x87", "\xC3\xBC\xE4\xB8\xAD"},
+        {"Windows1252", "<META CHARSET=windows-1252>", "caf\xE9", "", "\xFC?"},
+        {"CodePage936", "", "caf\xA8\xA6", " \xD6\xD0\xCE\xC4", "\xA8\xB9\xD6\xD0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        submissions.clear();
+        const std::string value = c.cafe + c.chinese;
+        load(std::string(c.name) + ".htm",
+             c.head + "<form action=go><input name=user value=\"" + value + "\"><select name=pick><option>" + value +
+                 "</select><textarea name=notes>" + value + "</textarea><input type=submit value=\"" + c.cafe + "\"></form>");
+        const QString shown = QString::fromUtf8(c.chinese.empty() ? "café" : "café 中文");
+        auto* edit = qobject_cast<QLineEdit*>(window(0));
+        auto* pick = qobject_cast<QComboBox*>(window(1));
+        auto* notes = qobject_cast<QPlainTextEdit*>(window(2));
+        auto* submit = qobject_cast<QPushButton*>(window(3));
+        ASSERT_TRUE(edit && pick && notes && submit);
+        EXPECT_EQ(edit->text(), shown);
+        EXPECT_EQ(pick->currentText(), shown);
+        EXPECT_EQ(notes->toPlainText(), shown);
+        EXPECT_EQ(submit->text(), QStringLiteral("caf\u00E9"));
+
+        edit->setFocus();
+        edit->end(false);
+        typeInto(edit, QString::fromUtf8("ü中"));
+        notes->setFocus();
+        notes->moveCursor(QTextCursor::End);
+        typeInto(notes, QString::fromUtf8("ü中"));
+        EXPECT_EQ(control(0).WindowControl()->text(), value + c.typed);
+        QTest::mouseClick(submit, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(submissions.size(), 1u);
+        EXPECT_EQ(submissions[0].results,
+                  (std::vector<std::string>{"user=" + value + c.typed, "pick=" + value, "notes=" + value + c.typed}));
+    }
 }
 
 TEST_F(ViewerFormTest, EnterSubmitsOnlyTheOnlyField) {
