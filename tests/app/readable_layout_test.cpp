@@ -1,10 +1,13 @@
 // The readable layout on the fixed-metrics canvas: every character is 8 pixels wide, so pages are
 // laid out 640 pixels wide and a column is 8 pixels.
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "html/document/readable_markers.h"
 #include "job_fixture.h"
+#include "platform/display_columns.h"
 
 namespace tarnivel::testing {
 namespace {
@@ -37,11 +40,49 @@ struct PageCase {
     const char* name;
     std::string page;
     std::string text;  // lines ending in "\n"
+    PageEncoding encoding = PageEncoding::CodePage936;
 };
+
+// The display columns of a line's '+' and '|' characters.
+std::vector<std::size_t> FrameColumns(std::string_view line, PageEncoding encoding) {
+    std::vector<std::size_t> columns;
+    std::size_t column = 0;
+    for (std::size_t i = 0; i < line.size();) {
+        const CharacterCells cells = characterCells(line, i, encoding);
+        if (line[i] == '+' || line[i] == '|') columns.push_back(column);
+        column += static_cast<std::size_t>(cells.columns);
+        i += cells.length;
+    }
+    return columns;
+}
+
+// On a screen, every bar of a framed table's row stands under a corner or bar of the rule above
+// it, and the row ends where the rule does.
+void ExpectFramesLineUp(const std::string& text, PageEncoding encoding) {
+    std::vector<std::size_t> rule;
+    for (std::size_t at = 0, end; at < text.size(); at = end + 1) {
+        end = text.find('\n', at);
+        const std::string_view line = std::string_view(text).substr(at, end - at);
+        if (line.starts_with('+')) {
+            rule = FrameColumns(line, encoding);
+        } else if (line.starts_with('|') && !rule.empty()) {
+            const std::vector<std::size_t> bars = FrameColumns(line, encoding);
+            for (const std::size_t bar : bars)
+                EXPECT_TRUE(std::find(rule.begin(), rule.end(), bar) != rule.end()) << bar << " in " << line;
+            EXPECT_EQ(bars.back(), rule.back()) << line;
+        } else {
+            rule.clear();
+        }
+    }
+}
 
 class ReadablePages : public ReadableTest, public ::testing::WithParamInterface<PageCase> {};
 
-TEST_P(ReadablePages, PlaceTextOnACharacterGrid) { EXPECT_EQ(convert(GetParam().page), GetParam().text); }
+TEST_P(ReadablePages, PlaceTextOnACharacterGrid) {
+    const std::string text = convert(GetParam().page);
+    EXPECT_EQ(text, GetParam().text);
+    ExpectFramesLineUp(text, GetParam().encoding);
+}
 
 const std::string Spans =
     "<tr><td colspan=2>Wide head</td><td rowspan=2>Tall</td></tr>"
@@ -121,7 +162,42 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xD6\xD0\xCE\xC4\xCE\xC4\xB1\xBE\n"
                  "+------+----+\n"
                  "| \xC3\xFB\xB3\xC6 | \xD6\xB5 |\n"
-                 "+------+----+\n"}),
+                 "+------+----+\n"},
+        // Display columns: é and ’ take one, a Chinese character two; the frames line up on a screen.
+        PageCase{"Utf8BorderedTable",
+                 "<meta charset=utf-8><table border=1><tr><td>café<td>it’s<td>中文"
+                 "<tr><td>naïve<td>“a”<td>表格 x</table>",
+                 "+-------+------+--------+\n"
+                 "| café  | it’s | 中文   |\n"
+                 "+-------+------+--------+\n"
+                 "| naïve | “a”  | 表格 x |\n"
+                 "+-------+------+--------+\n",
+                 PageEncoding::Utf8},
+        PageCase{"Utf8WrappingCell",
+                 "<meta charset=utf-8><table border=1 width=240><tr><td>é"
+                 "<td>中文 中文 中文 中文 中文 中文 中文<td>’end’</table>",
+                 "+---+-----------------+-------+\n"
+                 "|   | 中文 中文 中文  |       |\n"
+                 "| é | 中文 中文 中文  | ’end’ |\n"
+                 "|   | 中文            |       |\n"
+                 "+---+-----------------+-------+\n",
+                 PageEncoding::Utf8},
+        PageCase{"Utf8RightAlignedTextAndTextArea",
+                 "<meta charset=utf-8><p align=right>café’s 中文"
+                 "<p><form>Né <textarea rows=2>l’un\nl’autre</textarea> après</form>",
+                 std::string(80 - 11, ' ') + "café’s 中文\n"
+                 "\n"
+                 "   l’un\n"
+                 "Né l’autre après\n",
+                 PageEncoding::Utf8},
+        // Code page 936 pages count a pair as two columns, as they always did.
+        PageCase{"ChineseWrappingCell", "<meta charset=gb2312><table border=1 width=240><tr><td>\xC3\xFB"
+                 "<td>\xD6\xD0\xCE\xC4 \xD6\xD0\xCE\xC4 \xD6\xD0\xCE\xC4 \xD6\xD0\xCE\xC4 \xD6\xD0\xCE\xC4 "
+                 "\xD6\xD0\xCE\xC4<td>end</table>",
+                 "+----+---------------------+-----+\n"
+                 "| \xC3\xFB | \xD6\xD0\xCE\xC4 \xD6\xD0\xCE\xC4 \xD6\xD0\xCE\xC4 \xD6\xD0\xCE\xC4 | end |\n"
+                 "|    | \xD6\xD0\xCE\xC4 \xD6\xD0\xCE\xC4           |     |\n"
+                 "+----+---------------------+-----+\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ListNumberText, WritesEveryStyle) {

@@ -13,6 +13,7 @@
 #include "html/document/table.h"
 #include "html/document/text_grid.h"
 #include "html/document/text_section.h"
+#include "platform/display_columns.h"
 #include "platform/font.h"
 
 namespace tarnivel {
@@ -41,7 +42,8 @@ void TidyEmptyRows(std::vector<GridRow>& rows) {
 // are pixels from the left of the outermost flow walked; tops are the document's.
 class ReadableWalk {
 public:
-    ReadableWalk(Canvas& canvas, int charWidth) : canvas_(canvas), charWidth_(std::max(charWidth, 1)) {}
+    ReadableWalk(Canvas& canvas, int charWidth, PageEncoding encoding)
+        : canvas_(canvas), charWidth_(std::max(charWidth, 1)), encoding_(encoding) {}
 
     void Flow(TCell& flow, long long flowX, Pieces& out) {
         // Sections without text learn their top only when painted: the flow's layout stacks
@@ -63,7 +65,7 @@ public:
     std::vector<GridRow> FlowRows(TCell& flow) {
         Pieces pieces;
         Flow(flow, 0, pieces);
-        std::vector<GridRow> rows = ComposeRows(pieces);
+        std::vector<GridRow> rows = ComposeRows(pieces, encoding_);
         TidyEmptyRows(rows);
         return rows;
     }
@@ -83,8 +85,11 @@ private:
     void Text(TSection& section, long long flowX, Pieces& out);
     void Table(ThtmlTable& table, long long flowX, Pieces& out);
 
+    int Columns(std::string_view text) const { return static_cast<int>(displayColumns(text, encoding_)); }
+
     Canvas& canvas_;
     const int charWidth_;
+    const PageEncoding encoding_;
 };
 
 void ReadableWalk::Text(TSection& section, long long flowX, Pieces& out) {
@@ -94,9 +99,9 @@ void ReadableWalk::Text(TSection& section, long long flowX, Pieces& out) {
     std::size_t nextImage = 0;
     std::size_t nextControl = 0;
     long long top = section.DocTop;
-    // A text area shows its lines one above the other, standing in its line at `offset`.
+    // A text area shows its lines one above the other, standing in its line at column `offset`.
     struct Area {
-        std::size_t offset;
+        int offset;
         std::vector<std::string> lines;
         int height;
     };
@@ -110,6 +115,9 @@ void ReadableWalk::Text(TSection& section, long long flowX, Pieces& out) {
         const std::int64_t rowHeight = Units(std::max(shape.LineHeight, 1));
         text.clear();
         areas.clear();
+        // The columns of text[0, counted), counted only when a text area needs them.
+        std::size_t counted = 0;
+        int countedColumns = 0;
         const int end = std::min(stored, line.FirstChar + line.LineLen);
         for (int i = std::max(line.FirstChar, 0); i < end; ++i) {
             const char c = bytes[static_cast<std::size_t>(i)];
@@ -133,13 +141,15 @@ void ReadableWalk::Text(TSection& section, long long flowX, Pieces& out) {
                 if (shown.size() == 1) {
                     text += shown.front();
                 } else if (!shown.empty()) {
-                    std::size_t width = 0;
+                    int width = 0;
                     for (auto& row : shown) {
                         TrimRight(row);
-                        width = std::max(width, row.size());
+                        width = std::max(width, Columns(row));
                     }
-                    areas.push_back({text.size(), std::move(shown), controls[nextControl]->Height()});
-                    text.append(width, ' ');
+                    countedColumns += Columns(std::string_view(text).substr(counted));
+                    counted = text.size();
+                    areas.push_back({countedColumns, std::move(shown), controls[nextControl]->Height()});
+                    text.append(static_cast<std::size_t>(width), ' ');
                 }
             } else {
                 // The bytes up to the next object, at once.
@@ -156,7 +166,7 @@ void ReadableWalk::Text(TSection& section, long long flowX, Pieces& out) {
             // Centred and right-aligned lines keep their centre or right edge in characters.
             const long long left = flowX + line.LineIndent;
             const long long width = section.StretchWidth(canvas_, line.FirstChar, line.LineLen, true);
-            const int length = static_cast<int>(text.size());
+            const int length = Columns(text);
             column = section.TextAlign == AlignTextCentre ? Column(left + width / 2) - length / 2
                                                           : Column(left + width) - length;
             column = std::max(column, Column(flowX));
@@ -174,10 +184,11 @@ void ReadableWalk::Text(TSection& section, long long flowX, Pieces& out) {
             const std::int64_t pitch = std::max<std::int64_t>((Units(textTop) - Units(boxTop)) / rows, 1);
             for (std::int64_t r = 0; r < rows; ++r)
                 out.push_back({Units(textTop) - (rows - 1 - r) * pitch, r + 1 == rows ? rowHeight : pitch,
-                               column + static_cast<int>(area.offset),
+                               column + area.offset,
                                std::move(area.lines[static_cast<std::size_t>(r)])});
         }
-        // Leading spaces (of preformatted text, or standing for a text area) become the column.
+        // Leading spaces (of preformatted text, or standing for a text area; a byte and a column
+        // each) become the column.
         const std::size_t indent = std::min(text.find_first_not_of(' '), text.size());
         out.push_back({Units(textTop), rowHeight, column + static_cast<int>(indent),
                        std::string(std::string_view(text).substr(indent))});
@@ -215,7 +226,7 @@ void ReadableWalk::Table(ThtmlTable& table, long long flowX, Pieces& out) {
             if (!cell->HasContent()) continue;
             Block block{r, c, rowSpan, columnSpan, FlowRows(*cell->Cell)};
             for (const GridRow& line : block.lines)
-                block.width = std::max(block.width, static_cast<int>(line.Text.size()));
+                block.width = std::max(block.width, Columns(line.Text));
             blocks.push_back(std::move(block));
         }
     }
@@ -309,11 +320,11 @@ void ReadableWalk::Table(ThtmlTable& table, long long flowX, Pieces& out) {
             emit(Units(rowTop[static_cast<std::size_t>(b)]),
                  Units(std::max(table.Rows[static_cast<std::size_t>(b)]->RowHeight, 1)), framedRow(b));
         for (std::size_t r = 0; r < groups.Count(); ++r) {
-            std::string text = framedRow(b);
+            GridLine text(encoding_, framedRow(b));
             for (std::size_t k = groups.Starts[r]; k < groups.Starts[r + 1]; ++k)
-                PlaceOnLine(text, band[groups.Order[k]].Column, band[groups.Order[k]].Text);
+                text.Place(band[groups.Order[k]].Column, band[groups.Order[k]].Text);
             const GridPiece& first = band[groups.First[r]];
-            emit(first.Top, first.Height, std::move(text));
+            emit(first.Top, first.Height, text.Take());
         }
     }
     if (framed) emit(Units(rowTop[static_cast<std::size_t>(rows)]) - 1, 1, rule(rows));
@@ -343,7 +354,7 @@ int ReadableCharWidth(Canvas& canvas) {
 }
 
 std::string ReadableText(TSectionList& document, Canvas& canvas, int charWidth) {
-    std::vector<GridRow> rows = ReadableWalk(canvas, charWidth).FlowRows(document);
+    std::vector<GridRow> rows = ReadableWalk(canvas, charWidth, document.Encoding).FlowRows(document);
     std::size_t size = 0;
     for (const GridRow& row : rows) size += row.Text.size() + 2;
     std::string text;

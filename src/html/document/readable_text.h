@@ -24,10 +24,12 @@ inline int ReadableLayoutWidth(int charWidth) { return ReadableColumns * charWid
 
 // The laid-out document as text to read, placed on a character grid as a text-mode browser
 // places it: what stands side by side on the page (cells of a table row, floats beside text)
-// shares a line, a fragment's column is its X divided by `charWidth` (sixteenths of a pixel), cells that wrap continue
-// in their own column, bordered tables get a frame of '|', '-' and '+', list items their bullet
-// or number, pictures "[ALT]" and form controls their values. Trailing spaces are trimmed,
-// never two empty lines follow each other, and every line ends in CR LF.
+// shares a line, a fragment's column is its X divided by `charWidth` (sixteenths of a pixel),
+// text takes the display columns of its characters in the page's encoding (a wide CJK character
+// two, a combining mark none), cells that wrap continue in their own column, bordered tables get
+// a frame of '|', '-' and '+', list items their bullet or number, pictures "[ALT]" and form
+// controls their values. Trailing spaces are trimmed, never two empty lines follow each other,
+// and every line ends in CR LF.
 std::string ReadableText(TSectionList& document, Canvas& canvas, int charWidth);
 
 }  // namespace tarnivel

@@ -1,6 +1,9 @@
 #include "html/document/text_grid.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "platform/display_columns.h"
 
 namespace tarnivel {
 
@@ -29,25 +32,67 @@ GridRows GroupIntoRows(std::vector<GridPiece>& pieces) {
     return rows;
 }
 
-void PlaceOnLine(std::string& line, int column, std::string_view text) {
+GridLine::GridLine(PageEncoding encoding, std::string text)
+    : encoding_(encoding), text_(std::move(text)), columns_(displayColumns(text_, encoding_)) {}
+
+std::size_t GridLine::ByteOfColumn(std::size_t column) {
+    // Code page 936 and Windows-1252 take a column a byte. A column inside a pair gives its trail
+    // byte, which Place never finds free, as a space never leads a pair.
+    if (encoding_ != PageEncoding::Utf8) return column;
+    if (column < markColumn_) markByte_ = markColumn_ = 0;
+    std::size_t at = markByte_;
+    std::size_t reached = markColumn_;
+    while (at < text_.size()) {
+        // Zero-width characters at the column are passed: they belong to the character before.
+        const CharacterCells cells = characterCells(text_, at, encoding_);
+        if (reached + static_cast<std::size_t>(cells.columns) > column) break;
+        reached += static_cast<std::size_t>(cells.columns);
+        at += cells.length;
+    }
+    markByte_ = at;
+    markColumn_ = reached;
+    return reached == column ? at : std::string::npos;
+}
+
+void GridLine::Place(int column, std::string_view text) {
     if (text.empty()) return;
+    const std::size_t width = displayColumns(text, encoding_);
     std::size_t start = static_cast<std::size_t>(std::max(column, 0));
     const auto isSpace = [](char c) { return c == ' '; };
-    if (start < line.size()) {
-        const std::size_t end = std::min(line.size(), start + text.size());
-        const bool free = (start == 0 || isSpace(line[start - 1])) && (end == line.size() || isSpace(line[end])) &&
-                          std::all_of(line.begin() + static_cast<std::ptrdiff_t>(start),
-                                      line.begin() + static_cast<std::ptrdiff_t>(end), isSpace);
-        if (!free) start = line.size() + (isSpace(line.back()) ? 0 : 1);
-    } else if (start == line.size() && !line.empty() && !isSpace(line.back())) {
+    std::size_t at = std::string::npos;
+    if (start < columns_) {
+        // A space is one byte and one column, so spaces over `span` columns are `span` bytes; and
+        // no column takes less than a byte, so those bytes lie within the row.
+        const std::size_t span = std::min(columns_, start + width) - start;
+        at = ByteOfColumn(start);
+        const bool free = at != std::string::npos && (at == 0 || isSpace(text_[at - 1])) &&
+                          (at + span == text_.size() || isSpace(text_[at + span])) &&
+                          std::all_of(text_.begin() + static_cast<std::ptrdiff_t>(at),
+                                      text_.begin() + static_cast<std::ptrdiff_t>(at + span), isSpace);
+        if (free) {
+            text_.replace(at, span, text);
+            columns_ = std::max(columns_, start + width);
+            markByte_ = at + text.size();
+            markColumn_ = start + width;
+            return;
+        }
+        start = columns_ + (isSpace(text_.back()) ? 0 : 1);
+    } else if (start == columns_ && !text_.empty() && !isSpace(text_.back())) {
         // Two pieces never run into one word.
         ++start;
     }
-    if (line.size() < start + text.size()) line.resize(start + text.size(), ' ');
-    line.replace(start, text.size(), text);
+    text_.append(start - columns_, ' ');
+    text_ += text;
+    columns_ = start + width;
 }
 
-std::vector<GridRow> ComposeRows(std::vector<GridPiece>& pieces) {
+std::string GridLine::Take() {
+    TrimRight(text_);
+    columns_ = markByte_ = markColumn_ = 0;
+    return std::exchange(text_, std::string());
+}
+
+std::vector<GridRow> ComposeRows(std::vector<GridPiece>& pieces, PageEncoding encoding) {
     const GridRows grouped = GroupIntoRows(pieces);
     std::vector<GridRow> rows(grouped.Count());
     for (std::size_t r = 0; r < grouped.Count(); ++r) {
@@ -61,10 +106,12 @@ std::vector<GridRow> ComposeRows(std::vector<GridPiece>& pieces) {
             // Most rows are one line of text at the left edge.
             row.Text = std::move(pieces[grouped.First[r]].Text);
         } else {
+            GridLine line(encoding);
             for (std::size_t k = begin; k < end; ++k) {
                 const GridPiece& piece = pieces[grouped.Order[k]];
-                PlaceOnLine(row.Text, piece.Column, piece.Text);
+                line.Place(piece.Column, piece.Text);
             }
+            row.Text = line.Take();
         }
         TrimRight(row.Text);
     }

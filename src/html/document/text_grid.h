@@ -5,11 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/page_encoding.h"
+
 namespace tarnivel {
 
 // A stretch of text placed on a character grid: the top and height of what it stands for on the
 // laid-out page (in GridUnitsPerPixel units, so that rows can be put between pixel rows), and
-// the character column it starts at.
+// the character column it starts at. Text is in the page's bytes; columns are display columns.
 struct GridPiece {
     std::int64_t Top = 0;
     std::int64_t Height = 1;
@@ -40,13 +42,37 @@ struct GridRows {
 // tops.
 GridRows GroupIntoRows(std::vector<GridPiece>& pieces);
 
-// Writes `text` into `line` at `column`: over spaces when only spaces stand there and around
-// it, else one space after what the line already holds, so that nothing is overwritten and two
-// pieces never touch.
-void PlaceOnLine(std::string& line, int column, std::string_view text);
+// A text row being filled with pieces on the character grid, in display columns of the page's
+// encoding. It remembers where its last piece ended, in bytes and columns, so that pieces placed
+// from left to right, as rows place them, cost one pass over the row.
+class GridLine {
+public:
+    // `text` holds what the row starts with (a frame's bars and spaces).
+    explicit GridLine(PageEncoding encoding, std::string text = {});
+
+    // Writes `text` at `column`: over spaces when only spaces stand there and around it, else one
+    // space after what the row already holds, so that nothing is overwritten, no character is
+    // cut and two pieces never touch.
+    void Place(int column, std::string_view text);
+
+    // The row's text without trailing spaces; the row is left empty.
+    std::string Take();
+
+private:
+    // The byte at which `column` starts, or npos when a wide character covers it; column lies
+    // within the row.
+    std::size_t ByteOfColumn(std::size_t column);
+
+    PageEncoding encoding_;
+    std::string text_;
+    std::size_t columns_ = 0;
+    // A character boundary: its byte and the column it stands at.
+    std::size_t markByte_ = 0;
+    std::size_t markColumn_ = 0;
+};
 
 // The pieces as text rows, each piece at its column.
-std::vector<GridRow> ComposeRows(std::vector<GridPiece>& pieces);
+std::vector<GridRow> ComposeRows(std::vector<GridPiece>& pieces, PageEncoding encoding);
 
 // Drops trailing spaces.
 void TrimRight(std::string& text);
