@@ -40,7 +40,8 @@ void TForm1::ViewerHotSpotClick(const std::string& src, bool& handled) {
             case LinkLaunch::Kind::Program: {
                 handled = true;
                 QStringList arguments;
-                for (const std::string& argument : launch.arguments) arguments << DocumentText(argument);
+                for (const std::string& argument : launch.arguments)
+                    arguments << DocumentText(argument, Core().Document().Encoding);
                 starter_->startProgram(FileNameText(launch.file), arguments);
                 break;
             }
@@ -48,12 +49,12 @@ void TForm1::ViewerHotSpotClick(const std::string& src, bool& handled) {
                 break;
         }
     }
-    edit1_->setText(DocumentText(src));
+    edit1_->setText(DocumentText(src, Core().Document().Encoding));
     edit1_->setCursorPosition(0);
 }
 
 void TForm1::ViewerFormSubmit(const std::string& action, const std::string& method, std::vector<std::string>& results) {
-    if (submitForm_) submitForm_->ShowSubmission(action, method, results);
+    if (submitForm_) submitForm_->ShowSubmission(action, method, results, Core().Document().Encoding);
 }
 
 void TForm1::EnableHistoryButtons() {
@@ -67,6 +68,7 @@ void TForm1::ViewerHistoryChange() {
     const ViewerCore& core = Core();
     const auto& files = core.HistoryFiles();
     const auto& titles = core.HistoryTitles();
+    const auto& encodings = core.HistoryTitleEncodings();
     const int count = static_cast<int>(files.size());
     EnableHistoryButtons();
     historyMenu_->menuAction()->setVisible(count > 0);
@@ -77,7 +79,9 @@ void TForm1::ViewerHistoryChange() {
             continue;
         }
         const std::size_t at = static_cast<std::size_t>(i);
-        item->setText(MenuCaption(HistoryCaption(files[at], at < titles.size() ? titles[at] : std::string())));
+        const bool titled = at < titles.size() && at < encodings.size();
+        item->setText(MenuCaption(HistoryCaption(files[at], titled ? titles[at] : std::string(),
+                                                 titled ? encodings[at] : PageEncoding::CodePage936)));
         item->setChecked(i == core.HistoryPosition());
         item->setVisible(true);
     }

@@ -4,9 +4,9 @@
 
 namespace tarnivel {
 
-QString HistoryCaption(const std::string& file, const std::string& title) {
+QString HistoryCaption(const std::string& file, const std::string& title, PageEncoding encoding) {
     QString caption = FileNameText(file).left(MaxHistoryCaption);
-    if (!title.empty()) caption = (caption + QStringLiteral("--") + DocumentText(title)).left(MaxHistoryCaption);
+    if (!title.empty()) caption = (caption + QStringLiteral("--") + DocumentText(title, encoding)).left(MaxHistoryCaption);
     return caption;
 }
 

@@ -62,13 +62,13 @@ TSubmitForm::TSubmitForm(QWidget* parent) : QDialog(parent) {
 }
 
 void TSubmitForm::ShowSubmission(const std::string& action, const std::string& method,
-                                 const std::vector<std::string>& results) {
-    actionText_->setText(DocumentText(action));
+                                 const std::vector<std::string>& results, PageEncoding encoding) {
+    actionText_->setText(DocumentText(action, encoding));
     actionText_->setCursorPosition(0);
-    methodText_->setText(DocumentText(method));
+    methodText_->setText(DocumentText(method, encoding));
     methodText_->setCursorPosition(0);
     resultBox_->clear();
-    for (const std::string& line : results) resultBox_->addItem(DocumentText(line));
+    for (const std::string& line : results) resultBox_->addItem(DocumentText(line, encoding));
     show();
     raise();
     activateWindow();

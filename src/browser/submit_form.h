@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include "platform/page_encoding.h"
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -20,7 +22,8 @@ public:
     explicit TSubmitForm(QWidget* parent = nullptr);
 
     // Fills the dialog with a submission (document bytes) and shows it without waiting.
-    void ShowSubmission(const std::string& action, const std::string& method, const std::vector<std::string>& results);
+    void ShowSubmission(const std::string& action, const std::string& method, const std::vector<std::string>& results,
+                        PageEncoding encoding);
 
     QLineEdit* ActionText() const { return actionText_; }
     QLineEdit* MethodText() const { return methodText_; }

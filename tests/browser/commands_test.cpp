@@ -249,6 +249,18 @@ TEST_F(BrowserCommandTest, FormSubmissionShowsInTheSubmissionDialogWithoutWaitin
     EXPECT_FALSE(form->isVisible());
 }
 
+TEST_F(BrowserCommandTest, SubmissionOfAUtf8PageShowsItsCharacters) {
+    core().LoadHtmlFile(write("form.htm", page("Form", "<p>caf\xC3\xA9</p>")));
+    core().SubmitForm("/cgi/caf\xC3\xA9", "POST", {"name=Caf\xC3\xA9 \xE4\xB8\xAD\xE6\x96\x87"});
+    QApplication::processEvents();
+    QApplication::processEvents();
+    TSubmitForm* form = browser.SubmitForm();
+    ASSERT_TRUE(form->isVisible());
+    EXPECT_EQ(form->ActionText()->text(), QStringLiteral("/cgi/café"));
+    ASSERT_EQ(form->ResultBox()->count(), 1);
+    EXPECT_EQ(form->ResultBox()->item(0)->text(), QStringLiteral("name=Café 中文"));
+}
+
 TEST_F(BrowserCommandTest, HoveredLinkShowsInTheBottomPanel) {
     core().SetHoverLink("next.htm", "");
     EXPECT_EQ(browser.Panel1()->text(), "next.htm");

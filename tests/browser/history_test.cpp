@@ -70,14 +70,39 @@ TEST_F(BrowserHistoryTest, CaptionWithLongTitleIsCutToEightyCharacters) {
 }
 
 TEST(HistoryCaptionTest, NameAloneOrNameTitleAndCut) {
-    EXPECT_EQ(HistoryCaption("/a/b.htm", ""), "/a/b.htm");
-    EXPECT_EQ(HistoryCaption("/a/b.htm", "Title"), "/a/b.htm--Title");
+    EXPECT_EQ(HistoryCaption("/a/b.htm", "", PageEncoding::CodePage936), "/a/b.htm");
+    EXPECT_EQ(HistoryCaption("/a/b.htm", "Title", PageEncoding::CodePage936), "/a/b.htm--Title");
     const std::string longName = "/" + std::string(90, 'n') + ".htm";
-    EXPECT_EQ(HistoryCaption(longName, ""), QString::fromStdString(longName).left(80));
+    EXPECT_EQ(HistoryCaption(longName, "", PageEncoding::CodePage936), QString::fromStdString(longName).left(80));
     // A name of 80 characters or more leaves no room for the title.
-    EXPECT_EQ(HistoryCaption(longName, "Title"), QString::fromStdString(longName).left(80));
+    EXPECT_EQ(HistoryCaption(longName, "Title", PageEncoding::CodePage936), QString::fromStdString(longName).left(80));
     // Titles are document text: GB2312 bytes.
-    EXPECT_EQ(HistoryCaption("/x.htm", "\xD6\xD0\xCE\xC4"), QStringLiteral("/x.htm--中文"));
+    EXPECT_EQ(HistoryCaption("/x.htm", "\xD6\xD0\xCE\xC4", PageEncoding::CodePage936), QStringLiteral("/x.htm--中文"));
+    EXPECT_EQ(HistoryCaption("/x.htm", "Don\xE2\x80\x99t", PageEncoding::Utf8), QStringLiteral("/x.htm--Don\u2019t"));
+    EXPECT_EQ(HistoryCaption("/x.htm", "Don\x92t", PageEncoding::Windows1252), QStringLiteral("/x.htm--Don\u2019t"));
+}
+
+// Each entry keeps its own page's encoding: the captions and the window title read right
+// whichever page is shown.
+TEST_F(BrowserHistoryTest, CaptionsAndTitlesReadEachPageInItsOwnEncoding) {
+    const std::string utf8 = write("utf8.htm", page("Don\xE2\x80\x99t \xE4\xB8\xAD\xE6\x96\x87", "<p>x</p>"));
+    const std::string western =
+        write("western.htm", "<meta http-equiv=Content-Type content=\"text/html; charset=iso-8859-1\">" +
+                                 page("Caf\xE9 \x93quoted\x94", "<p>x</p>"));
+    const std::string gbk = write("gbk.htm", page("\xD6\xD0\xCE\xC4", "<p>x</p>"));
+    for (const std::string& f : {utf8, western, gbk}) core().LoadHtmlFile(f);
+    const QString titles[] = {QStringLiteral("中文"), QStringLiteral("Café \u201Cquoted\u201D"),
+                              QStringLiteral("Don\u2019t 中文")};
+    const std::string files[] = {gbk, western, utf8};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(browser.HistoryItem(i)->text(), QString::fromStdString(files[i]) + "--" + titles[i]) << i;
+    EXPECT_EQ(browser.windowTitle(), titles[0]);
+    QTest::mouseClick(browser.BackButton(), Qt::LeftButton);
+    EXPECT_EQ(browser.windowTitle(), titles[1]);
+    browser.HistoryItem(2)->trigger();
+    EXPECT_EQ(browser.windowTitle(), titles[2]);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(browser.HistoryItem(i)->text(), QString::fromStdString(files[i]) + "--" + titles[i]) << i;
 }
 
 TEST_F(BrowserHistoryTest, ProcessingDisablesCommandsUntilTheLoadEnds) {

@@ -122,5 +122,14 @@ TEST_F(BrowserLinkTest, PageLinksAreFollowedByTheViewerAndShownInTheAddressBox) 
     EXPECT_EQ(browser.windowTitle(), "Two");
 }
 
+TEST_F(BrowserLinkTest, LinksOfAUtf8PageShowInTheAddressBoxAsWritten) {
+    core().LoadHtmlFile(write("one.htm", page("One \xE2\x86\x92", "<a href=\"caf\xC3\xA9.htm\">next</a>")));
+    const std::string next = write("caf\xC3\xA9.htm", page("Caf\xC3\xA9", "<p>second</p>"));
+    clickLink("caf\xC3\xA9.htm");
+    EXPECT_EQ(core().LoadedFileName(), next);
+    EXPECT_EQ(browser.Edit1()->text(), QStringLiteral("café.htm"));
+    EXPECT_EQ(browser.windowTitle(), QStringLiteral("Café"));
+}
+
 }  // namespace
 }  // namespace tarnivel::testing

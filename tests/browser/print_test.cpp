@@ -76,6 +76,13 @@ TEST_F(BrowserPrintTest, PrintsThePagesTheDialogAskedFor) {
     }
 }
 
+TEST_F(BrowserPrintTest, TheJobIsNamedAfterTheTitleInItsPagesEncoding) {
+    core().LoadHtmlFile(write("quotes.htm", page("Don\xE2\x80\x99t \xE4\xB8\xAD\xE6\x96\x87", "<p>x</p>")));
+    answerPrintDialog(0, 0);
+    browser.PrintAction()->trigger();
+    EXPECT_EQ(browser.Printer().docName(), QStringLiteral("Don\u2019t 中文"));
+}
+
 TEST_F(BrowserPrintTest, AllPagesPrintsTheWholeDocument) {
     answerPrintDialog(0, 0);
     browser.PrintAction()->trigger();

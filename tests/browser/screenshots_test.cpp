@@ -72,7 +72,8 @@ TEST_F(BrowserShots, DISABLED_FontDialog) {
 TEST_F(BrowserShots, DISABLED_SubmissionDialog) {
     TSubmitForm form;
     form.ShowSubmission("http://example.com/cgi-bin/order.cgi", "POST",
-                        {"name=Li Wei", "city=\xB1\xB1\xBE\xA9", "qty=2", "gift=on", "note=leave at the door"});
+                        {"name=Li Wei", "city=\xB1\xB1\xBE\xA9", "qty=2", "gift=on", "note=leave at the door"},
+                        PageEncoding::CodePage936);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     ASSERT_TRUE(form.grab().save(ShotPath("submit-dialog")));
 }

@@ -126,6 +126,7 @@ public:
     void SetHistoryPosition(int index);
     const std::vector<std::string>& HistoryFiles() const { return history_.Files(); }
     const std::vector<std::string>& HistoryTitles() const { return history_.Titles(); }
+    const std::vector<PageEncoding>& HistoryTitleEncodings() const { return history_.TitleEncodings(); }
 
     // ---- the view ----
     // Section at the top of the view in the high 16 bits, pixel offset into it in the low 16.

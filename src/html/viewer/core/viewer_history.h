@@ -7,12 +7,14 @@
 
 namespace tarnivel {
 
-// The visited files of a viewer, newest first, as three parallel lists. It never holds more than
+// The visited files of a viewer, newest first, as parallel lists. It never holds more than
 // MaxCount entries; 0 means no history at all.
 class ViewerHistory {
 public:
     const std::vector<std::string>& Files() const { return files_; }
     const std::vector<std::string>& Titles() const { return titles_; }
+    // The encoding of each title's page.
+    const std::vector<PageEncoding>& TitleEncodings() const { return titleEncodings_; }
     const std::vector<PositionObj>& Positions() const { return positions_; }
     int Count() const { return static_cast<int>(files_.size()); }
     int Position() const { return position_; }
@@ -34,6 +36,7 @@ private:
 
     std::vector<std::string> files_;
     std::vector<std::string> titles_;
+    std::vector<PageEncoding> titleEncodings_;
     std::vector<PositionObj> positions_;
     int position_ = 0;
     int maxCount_ = 0;

@@ -14,7 +14,7 @@ void ViewerCore::LoadPlainTextFile(const std::string& name) { LoadFile(name, Tex
 void ViewerCore::LoadPictureFile(const std::string& name) { LoadFile(name, ImgType); }
 
 HistoryState ViewerCore::CurrentState() const {
-    return {loadedFileName_, pageTitle_, loadedFileType_, DocumentPosition()};
+    return {loadedFileName_, pageTitle_, loadedFileType_, DocumentPosition(), document_.Encoding};
 }
 
 void ViewerCore::LoadFile(const std::string& name, TViewerFileType type) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/page_encoding.h"
+
 namespace tarnivel {
 
 // What a viewer has loaded: the kind decides how ReloadFile and the history load it again.
@@ -23,6 +25,7 @@ struct HistoryState {
     std::string Title;
     int FileType = HTMLType;
     int Position = 0;  // a DocumentPosition
+    PageEncoding TitleEncoding = PageEncoding::CodePage936;  // the bytes of Title are the page's
 };
 
 }  // namespace tarnivel

@@ -69,7 +69,10 @@ public:
         PrintOutcome outcome;
         MakePrintingCopy();
         int numPage = 1;
-        if (!core_.PageTitle().empty()) printer_.JobTitle = core_.PageTitle();
+        if (!core_.PageTitle().empty()) {
+            printer_.JobTitle = core_.PageTitle();
+            printer_.JobTitleEncoding = core_.Document().Encoding;
+        }
         paper_ = printer_.Measures();
         const PrintMargins margins{core_.PrintMarginLeft, core_.PrintMarginRight, core_.PrintMarginTop,
                                    core_.PrintMarginBottom};

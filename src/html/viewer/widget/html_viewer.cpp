@@ -15,7 +15,7 @@
 #include "html/viewer/widget/paint_panel.h"
 #include "html/viewer/widget/panel_painting.h"
 #include "html/viewer/widget/t32_scroll_bar.h"
-#include "platform/qt/code_page_936.h"
+#include "platform/qt/page_text.h"
 #include "platform/qt/qt_child_control_host.h"
 #include "platform/qt/qt_image_decoder.h"
 
@@ -91,7 +91,7 @@ void THTMLViewer::ShowError(const std::string& message) {
     // A box that waits for its OK without holding up the caller: errors come from inside
     // layout and mouse handling.
     auto* box = new QMessageBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                                decodeCodePage936(message), QMessageBox::Ok, this);
+                                decodePageText(message, core_->Document().Encoding), QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

@@ -4,8 +4,8 @@
 #include <QRect>
 
 #include "html/viewer/widget/printer_error.h"
-#include "platform/code_page.h"
-#include "platform/qt/code_page_936.h"
+#include "platform/page_encoding.h"
+#include "platform/qt/page_text.h"
 
 namespace tarnivel {
 
@@ -24,14 +24,14 @@ void TvwPrinter::EnsureInformation() {
 }
 
 QString TvwPrinter::TitleForJob() const {
-    // Never cut between the two bytes of a Chinese character.
+    // Never cut inside a character.
     std::size_t length = 0;
     while (length < JobTitle.size()) {
-        const std::size_t step = startsDoubleByte(JobTitle, length) ? 2 : 1;
+        const std::size_t step = characterLength(JobTitle, length, JobTitleEncoding);
         if (length + step > MaxJobTitle) break;
         length += step;
     }
-    return decodeCodePage936(std::string_view(JobTitle).substr(0, length));
+    return decodePageText(std::string_view(JobTitle).substr(0, length), JobTitleEncoding);
 }
 
 void TvwPrinter::StartJob() {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/page_encoding.h"
+
 #include <QPainter>
 
 #include "html/viewer/widget/print_geometry.h"
@@ -23,8 +25,10 @@ public:
     TvwPrinter(const TvwPrinter&) = delete;
     TvwPrinter& operator=(const TvwPrinter&) = delete;
 
-    // The document name the job gets; cut to 31 characters when the job starts.
+    // The document name the job gets, bytes of a page in JobTitleEncoding; cut to 31 bytes, never
+    // inside a character, when the job starts.
     std::string JobTitle;
+    PageEncoding JobTitleEncoding = PageEncoding::CodePage936;
     static constexpr std::size_t MaxJobTitle = 31;
 
     // Starts the document and its first page. Raises "Printing in progress" while the printer

@@ -1,3 +1,5 @@
+#include <QMessageBox>
+
 #include "viewer_widget_fixture.h"
 
 namespace tarnivel::testing {
@@ -65,6 +67,31 @@ TEST_F(ViewerWidgetTest, LinkToAMissingPageReportsTheErrorAndKeepsThePage) {
     EXPECT_NE(errors[0].find("gone.htm"), std::string::npos);
     EXPECT_EQ(viewer->core().PageTitle(), "First");
     EXPECT_FALSE(viewer->core().Busy());
+}
+
+// The box shows the link as the page writes it, in the page's own encoding.
+TEST_F(ViewerWidgetTest, ErrorBoxShowsTheMissingLinkInThePagesEncoding) {
+    const struct {
+        const char* name;
+        std::string link;
+        QString shown;
+    } cases[] = {
+        {"Utf8", "caf\xC3\xA9 \xE4\xB8\xAD.htm", QString::fromUtf8("café 中.htm")},
+        {"CodePage936", "caf\xA8\xA6 \xD6\xD0.htm", QString::fromUtf8("café 中.htm")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        load(std::string(c.name) + ".htm", "<p><a href=\"" + c.link + "\">lost page</a></p>");
+        const std::optional<QPoint> spot = findHotSpot(*this, panel(), [this](QPoint p) { hover(p); });
+        ASSERT_TRUE(spot.has_value());
+        click(*spot);
+        QApplication::processEvents();
+        const QList<QMessageBox*> boxes = viewer->findChildren<QMessageBox*>();
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0]->text().endsWith(c.shown)) << boxes[0]->text().toStdString();
+        boxes[0]->close();  // the box deletes itself once closed
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(ViewerWidgetTest, ScrollBarsFollowTheScrollBarsSetting) {

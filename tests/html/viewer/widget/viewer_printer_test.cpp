@@ -37,14 +37,20 @@ TEST_F(PrintTest, TheJobTitleIsCutToThirtyOneCharactersWithoutSplittingAChineseO
     struct Case {
         std::string title;
         QString expected;
+        PageEncoding encoding = PageEncoding::CodePage936;
     };
     const std::string thirty(30, 'a');
     for (const Case& c : {Case{std::string(40, 'b'), QString(31, 'b')},
                           // "中" in GB2312 would straddle the limit.
                           Case{thirty + "\xD6\xD0", QString::fromStdString(thirty)},
-                          Case{std::string(29, 'a') + "\xD6\xD0", QString(29, 'a') + QString::fromUtf8("中")}}) {
+                          Case{std::string(29, 'a') + "\xD6\xD0", QString(29, 'a') + QString::fromUtf8("中")},
+                          // So would "’" in UTF-8, three bytes from the 30th on.
+                          Case{std::string(29, 'a') + "\xE2\x80\x99", QString(29, 'a'), PageEncoding::Utf8},
+                          Case{std::string(28, 'a') + "\xE2\x80\x99", QString(28, 'a') + QChar(0x2019), PageEncoding::Utf8},
+                          Case{thirty + "\x92", QString(30, 'a') + QChar(0x2019), PageEncoding::Windows1252}}) {
         TvwPrinter vw(*printer);
         vw.JobTitle = c.title;
+        vw.JobTitleEncoding = c.encoding;
         vw.StartJob();
         EXPECT_EQ(printer->docName(), c.expected);
         vw.FinishJob();
