@@ -315,7 +315,7 @@ void ReadableWalk::Table(ThtmlTable& table, long long flowX, Pieces& out) {
     for (int b = 0; b < rows; ++b) {
         if (framed) emit(Units(rowTop[static_cast<std::size_t>(b)]), 1, rule(b));
         Pieces& band = bands[static_cast<std::size_t>(b)];
-        const GridRows groups = GroupIntoRows(band);
+        const GridRows groups = GroupIntoRows(band, true);
         if (groups.Count() == 0 && framed)
             emit(Units(rowTop[static_cast<std::size_t>(b)]),
                  Units(std::max(table.Rows[static_cast<std::size_t>(b)]->RowHeight, 1)), framedRow(b));

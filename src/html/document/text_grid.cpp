@@ -7,7 +7,7 @@
 
 namespace tarnivel {
 
-GridRows GroupIntoRows(std::vector<GridPiece>& pieces) {
+GridRows GroupIntoRows(std::vector<GridPiece>& pieces, bool oneAtAColumn) {
     const auto byTop = [](const GridPiece& a, const GridPiece& b) { return a.Top < b.Top; };
     // Pieces nearly always come in reading order already.
     if (!std::is_sorted(pieces.begin(), pieces.end(), byTop)) std::stable_sort(pieces.begin(), pieces.end(), byTop);
@@ -16,7 +16,11 @@ GridRows GroupIntoRows(std::vector<GridPiece>& pieces) {
     std::int64_t rowBottom = 0;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         rows.Order[i] = i;
-        if (rows.First.empty() || pieces[i].Top >= rowBottom) {
+        bool begins = rows.First.empty() || pieces[i].Top >= rowBottom;
+        // A row then holds a line of each cell at most, and tables have few columns: a short look.
+        for (std::size_t k = begins || !oneAtAColumn ? i : rows.Starts.back(); k < i && !begins; ++k)
+            begins = pieces[k].Column == pieces[i].Column;
+        if (begins) {
             rows.Starts.push_back(i);
             rows.First.push_back(i);
             rowBottom = pieces[i].Top + std::max<std::int64_t>(1, pieces[i].Height);

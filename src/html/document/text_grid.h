@@ -39,8 +39,10 @@ struct GridRows {
 
 // Groups the pieces into rows by their tops: a piece joins the row begun by an earlier piece
 // when it starts above that piece's bottom. Sorts `pieces` by top, keeping the order of equal
-// tops.
-GridRows GroupIntoRows(std::vector<GridPiece>& pieces);
+// tops. With `oneAtAColumn`, a piece also begins a row when the row holds a piece at its column
+// already: the lines of a table cell never share a row, even beside a cell whose taller font
+// makes a row that reaches below the cell's next line.
+GridRows GroupIntoRows(std::vector<GridPiece>& pieces, bool oneAtAColumn = false);
 
 // A text row being filled with pieces on the character grid, in display columns of the page's
 // encoding. It remembers where its last piece ended, in bytes and columns, so that pieces placed

@@ -36,5 +36,25 @@ TEST(GridLine, PlacesPiecesByDisplayColumnsWithoutCuttingCharacters) {
     }
 }
 
+TEST(GroupIntoRows, LinesOfOneCellNeverShareARow) {
+    // A description in a taller font begins the row; the two lines of a command in a smaller one
+    // beside it both start above its bottom.
+    const auto rowsOf = [](bool oneAtAColumn) {
+        std::vector<GridPiece> pieces = {
+            {0, 19, 20, "display contents"}, {2, 15, 2, "zcat README.gz"}, {17, 15, 2, "| pager"},
+            {19, 19, 20, "using the pager"}};
+        const GridRows rows = GroupIntoRows(pieces, oneAtAColumn);
+        std::vector<std::vector<std::string>> texts(rows.Count());
+        for (std::size_t r = 0; r < rows.Count(); ++r)
+            for (std::size_t k = rows.Starts[r]; k < rows.Starts[r + 1]; ++k)
+                texts[r].push_back(pieces[rows.Order[k]].Text);
+        return texts;
+    };
+    using Rows = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(rowsOf(true), (Rows{{"zcat README.gz", "display contents"}, {"| pager", "using the pager"}}));
+    // Where nothing but tops counts (the flow around tables), a row takes whatever starts in it.
+    EXPECT_EQ(rowsOf(false), (Rows{{"zcat README.gz", "| pager", "display contents"}, {"using the pager"}}));
+}
+
 }  // namespace
 }  // namespace tarnivel::testing
