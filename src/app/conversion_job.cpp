@@ -1,6 +1,8 @@
 #include "app/conversion_job.h"
 
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "app/notice.h"
 #include "app/stored_text.h"
@@ -82,19 +84,32 @@ void ConversionJob::ConvertPending(std::vector<std::string>& pending) {
         return;
     }
     if (Reports.BatchStarted) Reports.BatchStarted(pending.size());
+    std::vector<std::string> lostCharacters;
     for (const std::string& entry : pending) {
-        if (IsWebPageName(entry)) Convert(entry, true);
+        if (IsWebPageName(entry) && Convert(entry, true).LostCharacters) lostCharacters.push_back(entry);
         if (Reports.FileDone) Reports.FileDone();
     }
     if (Reports.BatchEnded) Reports.BatchEnded();
     pending.clear();
+    ReportLostCharacters(lostCharacters);
     if (Reports.ShowNotice) Reports.ShowNotice(NoticeConversionDone, CaptionTellsYou, NoticeInformation | NoticeOk);
 }
 
 void ConversionJob::ConvertNow(const std::string& selectedFile) {
     if (selectedFile.empty()) return;
-    if (!Convert(selectedFile, false).Converted) return;
+    const FileConversion result = Convert(selectedFile, false);
+    if (!result.Converted) return;
+    if (result.LostCharacters) ReportLostCharacters({selectedFile});
     if (Reports.ShowNotice) Reports.ShowNotice(NoticeConversionDone, CaptionTellsYou, NoticeInformation | NoticeOk);
+}
+
+void ConversionJob::ReportLostCharacters(const std::vector<std::string>& pages) const {
+    if (pages.empty() || !Reports.ShowNotice) return;
+    std::string text = NoticeCharactersLost;
+    for (std::size_t i = 0; i < pages.size() && i < MaxPagesNamed; ++i) text += "\n" + pages[i];
+    if (pages.size() > MaxPagesNamed)
+        text += "\n" + NoticeMorePagesLead + std::to_string(pages.size()) + NoticePagesInAll;
+    Reports.ShowNotice(text, CaptionTellsYou, NoticeWarning | NoticeOk);
 }
 
 }  // namespace tarnivel

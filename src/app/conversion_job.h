@@ -79,8 +79,13 @@ public:
     TextLayout Layout() const { return layout_; }
     ViewerCore& Viewer() { return viewer_.Core(); }
 
+    // At most this many pages are named in the notice of lost characters; it counts the rest.
+    static constexpr std::size_t MaxPagesNamed = 20;
+
 private:
     FileConversion Convert(const std::string& fileName, bool reportLines);
+    // Tells the user which of the pages had characters written as '?', if any did.
+    void ReportLostCharacters(const std::vector<std::string>& pages) const;
     void ApplyWidth();
 
     Canvas& canvas_;

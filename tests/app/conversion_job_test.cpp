@@ -47,6 +47,38 @@ TEST_F(JobTest, UnloadableFilesAreSkippedQuietlyAndTheBatchGoesOn) {
     EXPECT_EQ(result.Reason, "Can't locate file: " + (dir / "x").string());
 }
 
+// Pages whose characters the chosen encoding lacks are named once the batch has ended, the
+// first MaxPagesNamed of them, and counted all; pages that lost nothing are not named.
+TEST_F(JobTest, PagesThatLostCharactersAreNamedAfterTheBatch) {
+    job.Encoding = OutputEncoding::Gbk;
+    const std::string fine = write("fine.htm", "<p>caf\xC3\xA9 \xE4\xB8\xAD");
+    std::vector<std::string> pending = {fine};
+    std::vector<std::string> lost;
+    for (std::size_t i = 0; i <= ConversionJob::MaxPagesNamed; ++i) {
+        lost.push_back(write("lost" + std::to_string(i) + ".htm", "<p>smile \xF0\x9F\x98\x80"));
+        pending.push_back(lost.back());
+    }
+    job.ConvertPending(pending);
+    std::string named = NoticeCharactersLost;
+    for (std::size_t i = 0; i < ConversionJob::MaxPagesNamed; ++i) named += "\n" + lost[i];
+    named += "\n\xE2\x80\xA6\xE2\x80\xA6\xE5\x85\xB1 21 \xE4\xB8\xAA\xE7\xBD\x91\xE9\xA1\xB5";  // "……共 21 个网页"
+    const std::string warning = "notice " + named + " | " + CaptionTellsYou + " | " + std::to_string(NoticeWarning | NoticeOk);
+    ASSERT_GE(events.size(), 3u);
+    EXPECT_EQ(events[events.size() - 3], "batch ended");
+    EXPECT_EQ(events[events.size() - 2], warning);
+    EXPECT_EQ(events.back(), Done);
+    EXPECT_EQ(output("lost0.TXT"), "smile \r\n?\r\n");
+
+    events.clear();
+    job.ConvertNow(lost[0]);
+    EXPECT_EQ(events, (std::vector<std::string>{"notice " + NoticeCharactersLost + "\n" + lost[0] + " | " + CaptionTellsYou +
+                                                    " | " + std::to_string(NoticeWarning | NoticeOk),
+                                                Done}));
+    events.clear();
+    job.ConvertNow(fine);
+    EXPECT_EQ(events, std::vector<std::string>{Done});
+}
+
 TEST_F(JobTest, MissingTargetDirectoryEndsTheBatchAtTheFirstLoadedPage) {
     const std::string missing = (dir / "missing.htm").string();
     std::vector<std::string> pending = {missing, write("a.htm", "a"), write("b.htm", "b")};

@@ -29,8 +29,12 @@ QMessageBox::StandardButton ShowNotice(QWidget* owner, const QString& text, cons
     QString title = caption.trimmed();
     if (title.isEmpty()) title = QString::fromUtf8(texts::CaptionInformation);
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    if (flags & NoticeQuestion) icon = QMessageBox::Question;
-    if (flags & NoticeInformation) icon = QMessageBox::Information;
+    switch (flags & NoticeIconMask) {
+        case NoticeQuestion: icon = QMessageBox::Question; break;
+        case NoticeWarning: icon = QMessageBox::Warning; break;
+        case NoticeInformation: icon = QMessageBox::Information; break;
+        default: break;
+    }
     const bool yesNo = (flags & NoticeYesNo) != 0;
     QMessageBox box(icon, title, text, yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     BoxOwner(owner));

@@ -158,5 +158,74 @@ TEST_F(ConversionTest, ConvertNowWritesTheSelectedFileAndSaysSo) {
     EXPECT_FALSE(control<QProgressBar>("JDT2")->isVisible());
 }
 
+// A UTF-8 page with characters every output encoding holds, and a smiling face that GBK lacks.
+constexpr std::string_view Utf8Page = "<p>caf\xC3\xA9 \xE4\xB8\xAD\xE6\x96\x87 \xE2\x80\x99 \xF0\x9F\x98\x80</p>";
+
+// Each choice of the encoding box writes the page as the converter's --encoding does; the user
+// is told which pages lost characters; the choice lasts as long as the window.
+TEST_F(WindowTest, TheEncodingChosenBesideTheTargetWritesInItAndNamesPagesThatLostCharacters) {
+    const std::string page = write("pages/u.htm", Utf8Page);
+    std::filesystem::create_directories(dir / "window");
+    std::filesystem::create_directories(dir / "cli");
+    Open();
+    {
+        ModalDriver user;
+        user.ChooseDirectory(QString::fromStdString((dir / "window").string()));
+        click("TransparentButton7");
+    }
+    openDirectory(dir / "pages");
+    auto* box = control<QComboBox>("EncodingBox");
+    ASSERT_EQ(box->currentText(), QString::fromUtf8("原网页编码"));
+    struct Case {
+        const char* choice;
+        const char* option;  // the converter's --encoding, if any
+        std::vector<std::string> written;  // "café", "中文", "’" and the face, as written
+        bool warns;
+    };
+    const std::vector<std::string> utf8 = {"caf\xC3\xA9", "\xE4\xB8\xAD\xE6\x96\x87", "\xE2\x80\x99", "\xF0\x9F\x98\x80"};
+    const Case cases[] = {
+        {"原网页编码", nullptr, utf8, false},
+        {"GB18030", "gb18030", {"caf\xA8\xA6", "\xD6\xD0\xCE\xC4", "\xA1\xAF", "\x94\x39\xFC\x36"}, false},
+        {"GBK", "gbk", {"caf\xA8\xA6", "\xD6\xD0\xCE\xC4", "\xA1\xAF", "?"}, true},
+        {"UTF-8", "utf-8", utf8, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        const int index = box->findText(QString::fromUtf8(c.choice));
+        ASSERT_GE(index, 0);
+        box->setCurrentIndex(index);
+        click("TransparentButton2");
+        ASSERT_EQ(pending(), QStringList{QString::fromStdString(page)});
+        ModalDriver user;
+        user.Answer(QMessageBox::Ok).Answer(QMessageBox::Ok);
+        click("GradBtn1");
+
+        ASSERT_EQ(user.seen.size(), c.warns ? 2u : 1u);
+        if (c.warns) {
+            EXPECT_EQ(user.seen[0].Icon, QMessageBox::Warning);
+            EXPECT_EQ(user.seen[0].Caption, QString::fromUtf8("Morvath 告诉您"));
+            EXPECT_EQ(user.seen[0].Text,
+                      QString::fromUtf8("以下网页中有所选编码无法表示的字符，已写成“?”：\n") + QString::fromStdString(page));
+        }
+        EXPECT_EQ(user.seen.back().Text, QString::fromUtf8("转换已经完成！"));
+        const std::string text = read(dir / "window" / "u.TXT");
+        std::size_t at = 0;
+        for (const std::string& piece : c.written) {
+            at = text.find(piece, at);
+            ASSERT_NE(at, std::string::npos) << "no " << piece << " in " << text;
+        }
+        std::vector<std::string> arguments = {"-q", "-j", "1", "-o", (dir / "cli").string(), page};
+        if (c.option) arguments.insert(arguments.begin(), {"--encoding", c.option});
+        std::ostringstream errors;
+        RunConvert(arguments, errors);
+        EXPECT_EQ(text, read(dir / "cli" / "u.TXT"));
+    }
+
+    // A new run starts with each page's own encoding again: nothing of the choice was kept.
+    windows.reset();
+    Open();
+    EXPECT_EQ(control<QComboBox>("EncodingBox")->currentText(), QString::fromUtf8("原网页编码"));
+}
+
 }  // namespace
 }  // namespace tarnivel::testing
