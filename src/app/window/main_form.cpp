@@ -19,6 +19,7 @@
 #include "app/window/banner_animator.h"
 #include "app/window/directory_list_box.h"
 #include "app/window/drive_combo_box.h"
+#include "app/window/elided_label.h"
 #include "app/window/file_list_box.h"
 #include "app/window/glyph_button.h"
 #include "app/window/gradient_button.h"
@@ -31,6 +32,9 @@
 
 namespace tarnivel {
 namespace {
+
+// Width of a drop-down list beyond its text: the frame, the margins and the arrow.
+constexpr int ComboArrowRoom = 36;
 
 QString T(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -57,6 +61,14 @@ QAction* MakeAction(const QString& name, const QString& text, const QString& hin
     action->setToolTip(hint);
     if (!picture.isEmpty()) action->setIcon(QIcon(Picture(picture)));
     return action;
+}
+
+// Exactly as wide as its longest choice needs, with the drop-down arrow: the style's own hint
+// cuts Chinese text.
+void FitToItems(QComboBox& box) {
+    int widest = 0;
+    for (int i = 0; i < box.count(); ++i) widest = std::max(widest, box.fontMetrics().horizontalAdvance(box.itemText(i)));
+    box.setFixedWidth(widest + ComboArrowRoom);
 }
 
 }  // namespace
@@ -197,14 +209,10 @@ void TMainForm::BuildControls() {
     LayoutComboBox1->setToolTip(T(texts::HintLayout));
     LayoutComboBox1->addItem(T(texts::LayoutLines), static_cast<int>(TextLayout::Lines));
     LayoutComboBox1->addItem(T(texts::LayoutReadable), static_cast<int>(TextLayout::Readable));
-    // Room for the longer choice and the drop-down arrow: the style's own hint cuts Chinese text.
-    LayoutComboBox1->setMinimumWidth(
-        std::max(LayoutComboBox1->fontMetrics().horizontalAdvance(T(texts::LayoutLines)),
-                 LayoutComboBox1->fontMetrics().horizontalAdvance(T(texts::LayoutReadable))) +
-        36);
-    statusTarget_ = new QLabel(TST);
+    // A long folder keeps both its ends in view.
+    statusTarget_ = new ElidedLabel(Qt::ElideMiddle, TST);
     statusTarget_->setObjectName(QStringLiteral("TSTPanel0"));
-    statusTitle_ = new QLabel(TST);
+    statusTitle_ = new ElidedLabel(Qt::ElideRight, TST);
     statusTitle_->setObjectName(QStringLiteral("TSTPanel1"));
     // Chosen for this run only, as the target folder is.
     encodingBox_ = new QComboBox(TST);
@@ -220,8 +228,8 @@ void TMainForm::BuildControls() {
     for (QLabel* panel : {statusTarget_, statusTitle_}) {
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
-        panel->setTextFormat(Qt::PlainText);
     }
+    for (QComboBox* box : {LayoutComboBox1, encodingBox_}) FitToItems(*box);
     TrayIcon1 = new AnimatedTrayIcon(
         [] {
             std::vector<QIcon> frames;
@@ -299,8 +307,8 @@ void TMainForm::LayOutControls() {
     auto* status = new QHBoxLayout(TST);
     status->setContentsMargins(0, 0, 0, 0);
     status->setSpacing(2);
-    statusTarget_->setFixedWidth(400);
-    status->addWidget(statusTarget_);
+    // The target folder and the preview's title share what the choices leave.
+    status->addWidget(statusTarget_, 1);
     // The layout of the text written goes with where it is written.
     LayoutComboBox1->setFixedHeight(20);
     status->addWidget(LayoutComboBox1);

@@ -29,6 +29,7 @@ class AnimatedTrayIcon;
 class BannerAnimator;
 class DirectoryListBox;
 class DriveComboBox;
+class ElidedLabel;
 class FileListBox;
 class GlyphButton;
 class TForm1;
@@ -131,8 +132,8 @@ private:
     QProgressBar* JDT2 = nullptr;
     QProgressBar* JDT1 = nullptr;
     QWidget* TST = nullptr;
-    QLabel* statusTarget_ = nullptr;  // TST's panel 0
-    QLabel* statusTitle_ = nullptr;   // TST's panel 1
+    ElidedLabel* statusTarget_ = nullptr;  // TST's panel 0
+    ElidedLabel* statusTitle_ = nullptr;   // TST's panel 1
     QComboBox* encodingBox_ = nullptr;  // the output encoding, beside the target folder
     QMenu* PopupMenu1 = nullptr;
     QMenu* PopupMenu2 = nullptr;

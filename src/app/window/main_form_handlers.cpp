@@ -15,6 +15,7 @@
 #include "app/web_page_search.h"
 #include "app/window/banner_animator.h"
 #include "app/window/directory_list_box.h"
+#include "app/window/elided_label.h"
 #include "app/window/file_list_box.h"
 #include "app/window/main_form.h"
 #include "app/window/modal_window.h"
@@ -75,7 +76,7 @@ void TMainForm::FormCreate(const std::optional<std::string>& startFile) {
 }
 
 void TMainForm::ShowTargetDirectory() {
-    statusTarget_->setText(T(texts::TargetFolderPrefix) + FileText(ZHDR.TargetDirectory));
+    statusTarget_->SetParts(T(texts::TargetFolderPrefix), FileText(ZHDR.TargetDirectory));
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -114,8 +115,8 @@ void TMainForm::PreviewFile(const QString& fileName) {
         return;
     }
     YL->update();
-    statusTitle_->setText(T(texts::TitlePrefix) + QStringLiteral(" [") + decodePageText(viewer.PageTitle(), viewer.Document().Encoding) +
-                          QStringLiteral("]"));
+    statusTitle_->SetParts(T(texts::TitlePrefix) + QStringLiteral(" ["),
+                           decodePageText(viewer.PageTitle(), viewer.Document().Encoding), QStringLiteral("]"));
 }
 
 void TMainForm::FileListBox1Click() {

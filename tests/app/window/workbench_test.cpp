@@ -4,9 +4,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "app/window/about_form.h"
 #include "app/window/banner_animator.h"
+#include "app/window/elided_label.h"
 #include "browser/browser_window.h"
 #include "html/document/text_section.h"
 #include "html/images/image_obj.h"
@@ -96,6 +99,77 @@ TEST_F(WindowTest, APreviewShowsThePageTitleAndAFailedOneSaysSoAndLeavesTheStatu
     EXPECT_EQ(user.seen[0].Icon, QMessageBox::Information);
     EXPECT_EQ(StatusText("TSTPanel1"), "  [Home]");
     EXPECT_EQ(form().Preview().core().LoadedFileName(), page);
+}
+
+// A target folder deep down and a previewed page with a long title, as the status bar meets them.
+class StatusBarTest : public WindowTest {
+protected:
+    void SetUp() override {
+        folder = dir / "a-folder-with-a-rather-long-name" / "and-another-one-below-it" / "pages";
+        page = write((folder / "long.htm").lexically_relative(dir).string(),
+                     "<title>" + std::string(LongTitle) + "</title><p>Hello</p>");
+        Open();
+        ModalDriver user;
+        user.ChooseDirectory(QString::fromStdString(folder.string()));
+        click("TransparentButton7");
+        openDirectory(folder);
+        clickEntry("FileListBox1", "long.htm");
+        click("CheckBox1");
+        QApplication::processEvents();
+    }
+    static constexpr std::string_view LongTitle =
+        "A page whose title is much longer than any status bar \xE4\xB8\xAD\xE6\x96\x87 can show";
+    std::filesystem::path folder;
+    std::string page;
+};
+
+// The choices take what their texts need, the title keeps a useful width, and long texts are
+// cut inside instead of pushing the panels out of the window; whole in their tool tips.
+TEST_F(StatusBarTest, ThePanelsShareTheWidthAndCutLongTextsInside) {
+    EXPECT_EQ(form().width(), TMainForm::ClientWidth);
+    auto* target = control<ElidedLabel>("TSTPanel0");
+    auto* title = control<ElidedLabel>("TSTPanel1");
+    const QString folderText = QString::fromStdString(folder.string() + "/");
+    const QString titleText = QString::fromUtf8(LongTitle.data(), static_cast<qsizetype>(LongTitle.size()));
+    EXPECT_EQ(target->text(), QString::fromUtf8("目标文件夹 ==> ") + folderText);
+    EXPECT_EQ(target->toolTip(), folderText);
+    EXPECT_EQ(title->toolTip(), titleText);
+    EXPECT_GE(title->width(), 200);
+    EXPECT_GE(target->width(), 200);
+
+    const QString shownTarget = target->ShownText();
+    EXPECT_TRUE(shownTarget.startsWith(QString::fromUtf8("目标文件夹 ==> /"))) << shownTarget.toStdString();
+    EXPECT_TRUE(shownTarget.contains(QChar(0x2026))) << shownTarget.toStdString();
+    EXPECT_TRUE(shownTarget.endsWith(QStringLiteral("/pages/"))) << shownTarget.toStdString();
+    const QString shownTitle = title->ShownText();
+    EXPECT_TRUE(shownTitle.startsWith(QStringLiteral("  [A page whose"))) << shownTitle.toStdString();
+    EXPECT_TRUE(shownTitle.endsWith(QChar(0x2026) + QStringLiteral("]"))) << shownTitle.toStdString();
+    for (const ElidedLabel* panel : {target, title})
+        EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->ShownText()), panel->contentsRect().width());
+
+    // Every choice fits in the box's text field.
+    for (const char* name : {"LayoutComboBox1", "EncodingBox"}) {
+        auto* box = control<QComboBox>(name);
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.frame = true;
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        for (int i = 0; i < box->count(); ++i)
+            EXPECT_GE(field.width(), box->fontMetrics().horizontalAdvance(box->itemText(i))) << name << " " << i;
+        EXPECT_GE(box->geometry().left(), target->geometry().right());
+        EXPECT_LE(box->geometry().right(), title->geometry().left());
+    }
+}
+
+// A picture of the window with both long texts, for a person to look at; run with
+// --gtest_also_run_disabled_tests. It goes to the folder in TARNIVEL_SHOTS, or /tmp.
+TEST_F(StatusBarTest, DISABLED_StatusBarWithLongTexts) {
+    const QString shots = qEnvironmentVariableIsEmpty("TARNIVEL_SHOTS") ? QDir::tempPath()
+                                                                        : qEnvironmentVariable("TARNIVEL_SHOTS");
+    ASSERT_TRUE(form().grab().save(shots + QStringLiteral("/tarnivel-main-status.png")));
+    // The status bar alone, twice as large, to see each character.
+    const QPixmap bar = control("TST")->grab();
+    ASSERT_TRUE(bar.scaled(bar.size() * 2).save(shots + QStringLiteral("/tarnivel-main-status-bar.png")));
 }
 
 TEST_F(WindowTest, NoticesCarryTheirCaptionsAndAnEmptyOneBecomesInformation) {
