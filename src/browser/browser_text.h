@@ -14,8 +14,8 @@ QString FileNameText(const std::string& name);
 std::string FileNameBytes(const QString& name);
 
 // Text taken from a document (titles, links, form values) is document bytes, in the page's
-// encoding (code page 936 unless given).
-QString DocumentText(std::string_view bytes, PageEncoding encoding = PageEncoding::CodePage936);
+// encoding.
+QString DocumentText(std::string_view bytes, PageEncoding encoding);
 
 // A text shown as a menu item's caption: '&' stays a character, not a mnemonic.
 QString MenuCaption(const QString& text);

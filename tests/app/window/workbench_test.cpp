@@ -241,13 +241,13 @@ TEST_F(WindowTest, TheBrowserOpensModallyWhileTheBannerRestsOnceThePreviewIsOn) 
     EXPECT_TRUE(form().Banner().Animating());
 
     // The file list's "full-screen browse" opens it too, once an entry is focused; the browser
-    // shows what it showed before, not the previewed file.
-    windows->Browser().Core().LoadHtmlFile(write("shown.htm", "<title>Shown</title>"));
+    // shows what it showed before, not the previewed file, its title read in its own encoding.
+    windows->Browser().Core().LoadHtmlFile(write("shown.htm", "<title>Shown \xE2\x80\x99 \xE4\xB8\xAD</title>"));
     user.Then(look);
     clickEntry("FileListBox1", "page.htm");
     form().findChild<QAction*>("N1")->trigger();
     EXPECT_TRUE(seen.browser);
-    EXPECT_EQ(seen.caption, "内置浏览器 [Shown]");
+    EXPECT_EQ(seen.caption, QString::fromUtf8("内置浏览器 [Shown ’ 中]"));
     EXPECT_TRUE(user.Done());
     EXPECT_TRUE(user.unexpected.empty());
 }
