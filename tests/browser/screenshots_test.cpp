@@ -35,6 +35,26 @@ TEST_F(BrowserShots, DISABLED_BrowserOnARealPage) {
     ASSERT_TRUE(browser.grab().save(ShotPath("browser")));
 }
 
+// A UTF-8 page with a form, its title in the caption, and its values submitted.
+TEST_F(BrowserShots, DISABLED_Utf8PageWithAForm) {
+    browser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
+    core().LoadHtmlFile(write("first.htm", page("First \xE2\x80\x94 \xE9\xA6\x96\xE9\xA1\xB5", "<p>one</p>")));
+    core().LoadHtmlFile(write(
+        "form.htm", page("Don\xE2\x80\x99t panic \xE2\x80\x94 \xE4\xB8\xAD\xE6\x96\x87",
+                         "<h2>Caf\xC3\xA9 \xE2\x80\x9C\xE4\xB8\xAD\xE6\x96\x87\xE2\x80\x9D</h2><form action=order>"
+                         "<p>Name <input name=user value=\"caf\xC3\xA9 \xE4\xB8\xAD\xE6\x96\x87\"></p>"
+                         "<p><select name=pick><option>cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e<option>\xE8\xB1\x86\xE8\x85\x90</select>"
+                         " <textarea name=notes rows=2>na\xC3\xAFve \xE2\x80\x99quotes\xE2\x80\x99</textarea></p>"
+                         "<p><input type=submit value=\"Envoy\xC3\xA9\"></p></form>")));
+    QApplication::processEvents();
+    ASSERT_TRUE(browser.grab().save(ShotPath("browser-utf8-form")));
+    core().SubmitForm("order", "GET", {"user=caf\xC3\xA9 \xE4\xB8\xAD\xE6\x96\x87", "pick=cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e"});
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_TRUE(browser.SubmitForm()->grab().save(ShotPath("submit-dialog-utf8")));
+}
+
 TEST_F(BrowserShots, DISABLED_PrintedFirstPage) {
     core().LoadHtmlFile(TARNIVEL_FIXTURES "/../../samples/english.htm");
     browser.Printer().setOutputFormat(QPrinter::PdfFormat);
