@@ -90,11 +90,39 @@ void OutputTranscoder::Finish(std::string& out) {
     ConvertWhole(rest, out);
 }
 
-void OutputTranscoder::ConvertWhole(std::string_view bytes, std::string& out) {
-    if (keepPairs_ && std::memchr(bytes.data(), 0xA0, bytes.size()) == nullptr) {
+void OutputTranscoder::KeepPairs(std::string_view bytes, std::string& out) {
+    // Only a non-breaking space changes; pairs and other bytes stay as the page has them, and
+    // are copied a stretch at a time.
+    const void* const first = std::memchr(bytes.data(), 0xA0, bytes.size());
+    if (first == nullptr) {
         out.append(bytes);
         return;
     }
+    // Pairs are followed from a point where a character surely starts: after a byte below
+    // 0x40, which neither leads nor trails a pair.
+    std::size_t i = static_cast<std::size_t>(static_cast<const char*>(first) - bytes.data());
+    while (i > 0 && static_cast<unsigned char>(bytes[i - 1]) >= 0x40) --i;
+    out.append(bytes.substr(0, i));
+    std::size_t copied = i;
+    while (i < bytes.size()) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80) {
+            ++i;
+        } else if (startsDoubleByte(bytes, i)) {
+            i += 2;
+        } else if (b == 0xA0) {
+            out.append(bytes.substr(copied, i - copied));
+            out.push_back(' ');
+            copied = ++i;
+        } else {
+            ++i;
+        }
+    }
+    out.append(bytes.substr(copied));
+}
+
+void OutputTranscoder::ConvertWhole(std::string_view bytes, std::string& out) {
+    if (keepPairs_) return KeepPairs(bytes, out);
     for (std::size_t i = 0; i < bytes.size();) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (b < 0x80) {
@@ -103,15 +131,6 @@ void OutputTranscoder::ConvertWhole(std::string_view bytes, std::string& out) {
             continue;
         }
         const std::size_t length = characterLength(bytes, i, page_);
-        if (keepPairs_) {
-            // Only a non-breaking space changes; pairs and other bytes stay as the page has them.
-            if (length == 1 && b == 0xA0)
-                out.push_back(' ');
-            else
-                out.append(bytes.substr(i, length));
-            i += length;
-            continue;
-        }
         const char32_t c = decodeCharacter(bytes, i, page_).codePoint;
         i += length;
         EncodedCharacter e;

@@ -35,6 +35,8 @@ public:
 
 private:
     void ConvertWhole(std::string_view bytes, std::string& out);
+    // Code page 936 written as GBK.
+    void KeepPairs(std::string_view bytes, std::string& out);
     // Bytes at the end of `bytes` that may start a character continued in the next stretch.
     std::size_t CutCharacterLength(std::string_view bytes) const;
 

@@ -28,6 +28,16 @@ public:
     // The largest number of leading bytes whose extent is at most maxWidth; never ends between
     // the two bytes of a double-byte character. 0 when maxWidth < the first character's width.
     virtual int fitCount(std::string_view bytes, int maxWidth) = 0;
+    // fitCount, and the extent of the bytes when all of them fit (count == bytes.size(); 0
+    // otherwise). Layout needs both for most chunks of text; a canvas can find them in one walk.
+    struct Fit {
+        int count = 0;
+        int extent = 0;
+    };
+    virtual Fit fitText(std::string_view bytes, int maxWidth) {
+        const int count = fitCount(bytes, maxWidth);
+        return {count, count >= static_cast<int>(bytes.size()) ? textExtent(bytes) : 0};
+    }
 
     // ---- drawing ----
     // Draws at X with the text's baseline at baselineY, in the selected font's colour. Opaque

@@ -1,6 +1,9 @@
 #include "platform/page_encoding.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace tarnivel {
 
@@ -19,8 +22,6 @@ constexpr char16_t GbkPairs[] = {
 };
 static_assert(std::size(GbkPairs) == 126 * 190);
 
-constexpr bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
-
 }  // namespace
 
 char32_t windows1252Character(unsigned char byte) {
@@ -33,58 +34,86 @@ char16_t gbkPairCharacter(unsigned char lead, unsigned char trail) {
     return GbkPairs[(lead - 0x81) * 190 + trailIndex];
 }
 
-std::size_t utf8SequenceLength(std::string_view s, std::size_t i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    const std::size_t left = s.size() - i;
-    auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
-    if (b >= 0xC2 && b <= 0xDF) return left >= 2 && isContinuation(at(1)) ? 2 : 0;
-    if (b >= 0xE0 && b <= 0xEF) {
-        if (left < 3 || !isContinuation(at(1)) || !isContinuation(at(2))) return 0;
-        if (b == 0xE0 && at(1) < 0xA0) return 0;   // overlong
-        if (b == 0xED && at(1) >= 0xA0) return 0;  // surrogate
-        return 3;
-    }
-    if (b >= 0xF0 && b <= 0xF4) {
-        if (left < 4 || !isContinuation(at(1)) || !isContinuation(at(2)) || !isContinuation(at(3))) return 0;
-        if (b == 0xF0 && at(1) < 0x90) return 0;  // overlong
-        if (b == 0xF4 && at(1) >= 0x90) return 0;  // past U+10FFFF
-        return 4;
-    }
-    return 0;
-}
+namespace {
 
-DecodedCharacter decodeCharacter(std::string_view s, std::size_t i, PageEncoding encoding) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    if (b < 0x80) return {b, 1};
-    switch (encoding) {
-        case PageEncoding::CodePage936:
-            if (startsDoubleByte(s, i)) return {gbkPairCharacter(b, static_cast<unsigned char>(s[i + 1])), 2};
-            break;
-        case PageEncoding::Utf8: {
-            const std::size_t n = utf8SequenceLength(s, i);
-            if (n == 0) break;
-            char32_t c = b & (0xFF >> (n + 1));
-            for (std::size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-            return {c, static_cast<std::uint8_t>(n)};
-        }
-        case PageEncoding::Windows1252: break;
+// UTF-8 validation as a shift-based automaton: a state is a bit offset, and the row of a byte
+// holds every state's successor at that state's offset. The next state depends on the previous
+// one through a single shift, so a walk takes about a cycle a byte with no branch to mispredict.
+enum Utf8State : unsigned {
+    Accept = 0,     // between characters
+    Invalid = 6,    // absorbing
+    OneMore = 12,   // one continuation byte still to come
+    TwoMore = 18,
+    ThreeMore = 24,
+    AfterE0 = 30,   // A0-BF next: shorter forms are overlong
+    AfterED = 36,   // 80-9F next: higher ones are surrogates
+    AfterF0 = 42,   // 90-BF next: shorter forms are overlong
+    AfterF4 = 48,   // 80-8F next: higher ones lie past U+10FFFF
+};
+
+constexpr std::array<std::uint64_t, 256> Utf8Rows = [] {
+    std::array<std::uint64_t, 256> rows{};
+    for (unsigned b = 0; b < 256; ++b) {
+        auto next = [b](unsigned state) -> unsigned {
+            const bool continuation = b >= 0x80 && b <= 0xBF;
+            switch (state) {
+                case Accept:
+                    if (b < 0x80) return Accept;
+                    if (b >= 0xC2 && b <= 0xDF) return OneMore;
+                    if (b == 0xE0) return AfterE0;
+                    if (b == 0xED) return AfterED;
+                    if (b >= 0xE1 && b <= 0xEF) return TwoMore;
+                    if (b == 0xF0) return AfterF0;
+                    if (b == 0xF4) return AfterF4;
+                    if (b >= 0xF1 && b <= 0xF3) return ThreeMore;
+                    return Invalid;
+                case OneMore: return continuation ? Accept : Invalid;
+                case TwoMore: return continuation ? OneMore : Invalid;
+                case ThreeMore: return continuation ? TwoMore : Invalid;
+                case AfterE0: return b >= 0xA0 && b <= 0xBF ? OneMore : Invalid;
+                case AfterED: return b >= 0x80 && b <= 0x9F ? OneMore : Invalid;
+                case AfterF0: return b >= 0x90 && b <= 0xBF ? TwoMore : Invalid;
+                case AfterF4: return b >= 0x80 && b <= 0x8F ? TwoMore : Invalid;
+                default: return Invalid;
+            }
+        };
+        for (unsigned state = Accept; state <= AfterF4; state += 6)
+            rows[b] |= static_cast<std::uint64_t>(next(state)) << state;
     }
-    return {windows1252Character(b), 1};
-}
+    return rows;
+}();
+
+}  // namespace
 
 bool isUtf8WithMultiByte(std::string_view bytes) {
-    bool multiByte = false;
-    for (std::size_t i = 0; i < bytes.size();) {
-        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
-            ++i;
-            continue;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t size = bytes.size();
+    std::uint64_t state = Accept;
+    unsigned char high = 0;  // the OR of the bytes seen: 0x80 in it once one was not ASCII
+    std::size_t i = 0;
+    while (i < size) {
+        // Most of a page is ASCII markup: eight bytes at a time while between characters.
+        std::uint64_t eight;
+        if (state == Accept && i + sizeof eight <= size) {
+            std::memcpy(&eight, p + i, sizeof eight);
+            if ((eight & 0x8080808080808080u) == 0) {
+                i += sizeof eight;
+                continue;
+            }
         }
-        const std::size_t n = utf8SequenceLength(bytes, i);
-        if (n == 0) return false;
-        multiByte = true;
-        i += n;
+        // A stretch through the automaton, then a look whether it went wrong: a page in
+        // another encoding stops early.
+        // The state is the low six bits; the bits above are left over from the row and ignored,
+        // which keeps a mask out of the loop (the shift reads only those six bits anyway).
+        const std::size_t end = std::min(size, i + 64);
+        for (; i < end; ++i) {
+            high |= p[i];
+            state = Utf8Rows[p[i]] >> (state & 63);
+        }
+        if ((state & 63) == Invalid) return false;
+        state &= 63;
     }
-    return multiByte;
+    return state == Accept && (high & 0x80) != 0;
 }
 
 }  // namespace tarnivel

@@ -25,7 +25,36 @@ struct DecodedCharacter {
 
 // Bytes of the valid UTF-8 sequence starting at i (2 to 4), or 0 when the byte there starts
 // none: shortest forms only, no surrogates, nothing past U+10FFFF. ASCII gives 0 as well.
-std::size_t utf8SequenceLength(std::string_view s, std::size_t i);
+// Inline, as measuring and layout ask it for every character of a UTF-8 page.
+inline std::size_t utf8SequenceLength(std::string_view s, std::size_t i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const std::size_t left = s.size() - i;
+    auto continues = [&](std::size_t k) { return (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80; };
+    if (b < 0xC2) return 0;
+    if (b <= 0xDF) return left >= 2 && continues(1) ? 2 : 0;
+    if (b <= 0xEF) {
+        if (left < 3 || !continues(1) || !continues(2)) return 0;
+        const auto second = static_cast<unsigned char>(s[i + 1]);
+        if (b == 0xE0 && second < 0xA0) return 0;   // overlong
+        if (b == 0xED && second >= 0xA0) return 0;  // surrogate
+        return 3;
+    }
+    if (b <= 0xF4) {
+        if (left < 4 || !continues(1) || !continues(2) || !continues(3)) return 0;
+        const auto second = static_cast<unsigned char>(s[i + 1]);
+        if (b == 0xF0 && second < 0x90) return 0;  // overlong
+        if (b == 0xF4 && second >= 0x90) return 0;  // past U+10FFFF
+        return 4;
+    }
+    return 0;
+}
+
+// The code point of the valid UTF-8 sequence of n bytes (utf8SequenceLength) starting at i.
+inline char32_t utf8CodePoint(std::string_view s, std::size_t i, std::size_t n) {
+    char32_t c = static_cast<unsigned char>(s[i]) & (0xFF >> (n + 1));
+    for (std::size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    return c;
+}
 
 // Bytes of the character that starts at byte i; i < s.size().
 inline std::size_t characterLength(std::string_view s, std::size_t i, PageEncoding encoding) {
@@ -42,16 +71,30 @@ inline std::size_t characterLength(std::string_view s, std::size_t i, PageEncodi
     return 1;
 }
 
-// The character that starts at byte i; i < s.size(). A GBK pair that GBK leaves undefined is
-// U+FFFD.
-DecodedCharacter decodeCharacter(std::string_view s, std::size_t i, PageEncoding encoding);
-
 // The character a single byte stands for in Windows-1252. The five bytes that code page leaves
 // undefined keep their own value, so no byte is ever lost.
 char32_t windows1252Character(unsigned char byte);
 
 // The character of a GBK lead/trail pair (isLeadByte, isTrailByte); U+FFFD when GBK has none.
 char16_t gbkPairCharacter(unsigned char lead, unsigned char trail);
+
+// The character that starts at byte i; i < s.size(). A GBK pair that GBK leaves undefined is
+// U+FFFD.
+inline DecodedCharacter decodeCharacter(std::string_view s, std::size_t i, PageEncoding encoding) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) return {b, 1};
+    switch (encoding) {
+        case PageEncoding::CodePage936:
+            if (startsDoubleByte(s, i)) return {gbkPairCharacter(b, static_cast<unsigned char>(s[i + 1])), 2};
+            break;
+        case PageEncoding::Utf8:
+            if (const std::size_t n = utf8SequenceLength(s, i))
+                return {utf8CodePoint(s, i, n), static_cast<std::uint8_t>(n)};
+            break;
+        case PageEncoding::Windows1252: break;
+    }
+    return {windows1252Character(b), 1};
+}
 
 // True when the bytes are valid UTF-8 and hold at least one character beyond ASCII.
 bool isUtf8WithMultiByte(std::string_view bytes);

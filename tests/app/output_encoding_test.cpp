@@ -21,6 +21,9 @@ TEST(OutputTranscoder, SameBytesWhereverTheTextIsCut) {
     const Case cases[] = {
         {"GbkOwnKeepsPairsAndOddBytes", PageEncoding::CodePage936, OutputEncoding::PageOwn,
          "a\xD6\xD0\xB0\xA0 \xFF\xA0x\xD6", "a\xD6\xD0\xB0\xA0 \xFF x\xD6", false},
+        // Pairs whose trail byte is a letter or 0xA0 itself, just before a non-breaking space.
+        {"GbkOwnPairsBeforeSpace", PageEncoding::CodePage936, OutputEncoding::PageOwn,
+         "ok.\x81\x40\x81\xA0\xA0w\xD6\xD0\xA0", "ok.\x81\x40\x81\xA0 w\xD6\xD0 ", false},
         {"GbkToUtf8", PageEncoding::CodePage936, OutputEncoding::Utf8, "\xD6\xD0\xA0\x80x",
          "中\xC2\xA0\xE2\x82\xACx", false},
         {"Utf8OwnMendsStrayBytes", PageEncoding::Utf8, OutputEncoding::PageOwn, "\xE4\xB8\xAD\x93\xC3\xA9",

@@ -1,6 +1,7 @@
 #include "platform/text_encoder.h"
 
 #include <string>
+#include <string_view>
 
 #include <QStringEncoder>
 #include <gtest/gtest.h>
@@ -74,6 +75,53 @@ TEST(TextEncoder, Utf8SequencesAndTheirFaults) {
     for (const Case& c : cases) EXPECT_EQ(characterLength(c.bytes, 0, Utf8), c.length) << c.bytes;
     // A byte that starts no sequence stands for its Windows-1252 character.
     EXPECT_EQ(decodeCharacter("\x93", 0, Utf8).codePoint, 0x201Cu);
+}
+
+// The whole-text check walks an automaton of its own; it must agree with reading the text a
+// character at a time, at every boundary byte and wherever in a long text a fault stands.
+TEST(TextEncoder, WholeTextUtf8CheckAgreesWithCharacterReading) {
+    auto byReading = [](std::string_view s) {
+        bool multiByte = false;
+        for (std::size_t i = 0; i < s.size();) {
+            if (static_cast<unsigned char>(s[i]) < 0x80) {
+                ++i;
+                continue;
+            }
+            const std::size_t n = utf8SequenceLength(s, i);
+            if (n == 0) return false;
+            multiByte = true;
+            i += n;
+        }
+        return multiByte;
+    };
+    const unsigned char edges[] = {0x00, 'a',  0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1, 0xC2, 0xDF,
+                                   0xE0, 0xE1, 0xEC, 0xED, 0xEE, 0xEF, 0xF0, 0xF1, 0xF3, 0xF4, 0xF5, 0xFF};
+    std::string s;
+    auto all = [&](auto&& self, std::size_t length) -> void {
+        ASSERT_EQ(isUtf8WithMultiByte(s), byReading(s)) << ::testing::PrintToString(s);
+        if (length == 4) return;
+        for (const unsigned char b : edges) {
+            s.push_back(static_cast<char>(b));
+            self(self, length + 1);
+            s.pop_back();
+        }
+    };
+    all(all, 0);
+
+    // Long texts: ASCII runs read eight bytes at a time, the rest in stretches.
+    const std::string han = "\xE4\xB8\xAD";
+    std::string text;
+    for (int k = 0; k < 40; ++k) text += (k % 3 == 0 ? han : "markup and words ") + han;
+    ASSERT_TRUE(isUtf8WithMultiByte(text));
+    for (std::size_t at = 0; at < text.size(); at += 7) {
+        for (const char fault : {'\x80', '\xC0', '\xFF'}) {
+            std::string broken = text;
+            broken[at] = fault;
+            EXPECT_EQ(isUtf8WithMultiByte(broken), byReading(broken)) << at;
+        }
+        EXPECT_EQ(isUtf8WithMultiByte(text.substr(0, at)), byReading(text.substr(0, at))) << at;
+    }
+    EXPECT_FALSE(isUtf8WithMultiByte(std::string(100, 'x')));
 }
 
 }  // namespace

@@ -152,13 +152,12 @@ int TSection::FitCount(RunFontSelector& fonts, TFontList::Cursor runs, int start
         const std::string_view chunk = text.substr(static_cast<size_t>(i), static_cast<size_t>(chunkEnd - i));
         const int overhang = run ? run->Overhang() : 0;
         // extent - overhang <= room  <=>  extent <= room + overhang
-        const int fit = std::clamp(canvas.fitCount(chunk, clampToInt(width - used + overhang)), 0,
-                                   static_cast<int>(chunk.size()));
-        if (fit < static_cast<int>(chunk.size())) {
-            i += fit;
+        const Canvas::Fit fit = canvas.fitText(chunk, clampToInt(width - used + overhang));
+        if (fit.count < static_cast<int>(chunk.size())) {
+            i += std::max(fit.count, 0);
             break;
         }
-        used += canvas.textExtent(chunk) - overhang;
+        used += fit.extent - overhang;
         lineEmpty = false;
         i = chunkEnd;
     }

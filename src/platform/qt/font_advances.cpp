@@ -51,7 +51,7 @@ const QRawFont& FontAdvances::chineseFallback() {
     return chineseFallback_;
 }
 
-inline int FontAdvances::advanceAt(std::string_view bytes, std::size_t i, std::size_t& length) {
+inline int FontAdvances::gbkAdvanceAt(std::string_view bytes, std::size_t i, std::size_t& length) {
     const auto b = static_cast<unsigned char>(bytes[i]);
     if (isLeadByte(b) && i + 1 < bytes.size()) {
         const auto t = static_cast<unsigned char>(bytes[i + 1]);
@@ -64,48 +64,75 @@ inline int FontAdvances::advanceAt(std::string_view bytes, std::size_t i, std::s
     return singleByte_[b];
 }
 
-int FontAdvances::textExtent(std::string_view bytes) {
+inline int FontAdvances::utf8AdvanceAt(std::string_view bytes, std::size_t i, std::size_t& length) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (b < 0x80) {
+        length = 1;
+        return singleByte_[b];
+    }
+    const std::size_t n = utf8SequenceLength(bytes, i);
+    if (n == 0) {  // a stray byte: its Windows-1252 character
+        length = 1;
+        return singleByte_[b];
+    }
+    length = n;
+    return characterAdvance(utf8CodePoint(bytes, i, n));
+}
+
+inline int FontAdvances::westernAdvanceAt(std::string_view bytes, std::size_t i, std::size_t& length) {
+    length = 1;
+    return singleByte_[static_cast<unsigned char>(bytes[i])];
+}
+
+namespace {
+
+// What a walk over the bytes found: `fitted` bytes fit, `width` is the extent of all of them
+// when they all did.
+Canvas::Fit fitOf(std::size_t fitted, std::size_t size, long long width) {
+    return {static_cast<int>(std::min<std::size_t>(fitted, INT_MAX)),
+            fitted == size ? static_cast<int>(std::min<long long>(width, INT_MAX)) : 0};
+}
+
+}  // namespace
+
+// One walk for each encoding, so that the loop holds no test of the encoding.
+template <FontAdvances::Step stepAt>
+int FontAdvances::extentWith(std::string_view bytes) {
     long long width = 0;
     std::size_t length = 1;
-    for (std::size_t i = 0; i < bytes.size(); i += length) width += advanceAt(bytes, i, length);
+    for (std::size_t i = 0; i < bytes.size(); i += length) width += (this->*stepAt)(bytes, i, length);
     return static_cast<int>(std::min<long long>(width, INT_MAX));
 }
 
-int FontAdvances::fitCount(std::string_view bytes, int maxWidth) {
+template <FontAdvances::Step stepAt>
+Canvas::Fit FontAdvances::fitWith(std::string_view bytes, int maxWidth) {
     long long width = 0;
     std::size_t i = 0;
     std::size_t length = 1;
     while (i < bytes.size()) {
-        width += advanceAt(bytes, i, length);
+        width += (this->*stepAt)(bytes, i, length);
         if (width > maxWidth) break;
         i += length;
     }
-    return static_cast<int>(std::min<std::size_t>(i, INT_MAX));
+    return fitOf(i, bytes.size(), width);
 }
-
-}  // namespace tarnivel
-
-namespace tarnivel {
 
 int FontAdvances::textExtent(std::string_view bytes, PageEncoding encoding) {
-    if (encoding == PageEncoding::CodePage936) return textExtent(bytes);
-    long long width = 0;
-    std::size_t length = 1;
-    for (std::size_t i = 0; i < bytes.size(); i += length) width += advanceAt(bytes, i, encoding, length);
-    return static_cast<int>(std::min<long long>(width, INT_MAX));
+    switch (encoding) {
+        case PageEncoding::CodePage936: break;
+        case PageEncoding::Utf8: return extentWith<&FontAdvances::utf8AdvanceAt>(bytes);
+        case PageEncoding::Windows1252: return extentWith<&FontAdvances::westernAdvanceAt>(bytes);
+    }
+    return extentWith<&FontAdvances::gbkAdvanceAt>(bytes);
 }
 
-int FontAdvances::fitCount(std::string_view bytes, int maxWidth, PageEncoding encoding) {
-    if (encoding == PageEncoding::CodePage936) return fitCount(bytes, maxWidth);
-    long long width = 0;
-    std::size_t i = 0;
-    std::size_t length = 1;
-    while (i < bytes.size()) {
-        width += advanceAt(bytes, i, encoding, length);
-        if (width > maxWidth) break;
-        i += length;
+Canvas::Fit FontAdvances::fitText(std::string_view bytes, int maxWidth, PageEncoding encoding) {
+    switch (encoding) {
+        case PageEncoding::CodePage936: break;
+        case PageEncoding::Utf8: return fitWith<&FontAdvances::utf8AdvanceAt>(bytes, maxWidth);
+        case PageEncoding::Windows1252: return fitWith<&FontAdvances::westernAdvanceAt>(bytes, maxWidth);
     }
-    return static_cast<int>(std::min<std::size_t>(i, INT_MAX));
+    return fitWith<&FontAdvances::gbkAdvanceAt>(bytes, maxWidth);
 }
 
 }  // namespace tarnivel

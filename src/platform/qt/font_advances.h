@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QRawFont>
 
+#include "platform/canvas.h"
 #include "platform/font.h"
 #include "platform/page_encoding.h"
 #include "platform/qt/code_page_936.h"
@@ -69,16 +70,22 @@ public:
         return c.length == 1 ? singleByte_[b] : characterAdvance(c.codePoint);
     }
 
-    // Sum of the advances of the bytes' characters (code page 936).
-    int textExtent(std::string_view bytes);
-    // Leading bytes whose extent is at most maxWidth, never splitting a double-byte character.
-    int fitCount(std::string_view bytes, int maxWidth);
-    // The same for pages in other encodings.
+    // Sum of the advances of the bytes' characters in a page of `encoding`.
     int textExtent(std::string_view bytes, PageEncoding encoding);
-    int fitCount(std::string_view bytes, int maxWidth, PageEncoding encoding);
+    // Leading bytes whose extent is at most maxWidth, never splitting a character, and the
+    // extent of all the bytes when they all fit (Canvas::fitText).
+    Canvas::Fit fitText(std::string_view bytes, int maxWidth, PageEncoding encoding);
 
 private:
-    int advanceAt(std::string_view bytes, std::size_t i, std::size_t& length);
+    // The advance of the character at byte i in each encoding, and its length in bytes.
+    int gbkAdvanceAt(std::string_view bytes, std::size_t i, std::size_t& length);
+    int utf8AdvanceAt(std::string_view bytes, std::size_t i, std::size_t& length);
+    int westernAdvanceAt(std::string_view bytes, std::size_t i, std::size_t& length);
+    using Step = int (FontAdvances::*)(std::string_view, std::size_t, std::size_t&);
+    template <Step stepAt>
+    int extentWith(std::string_view bytes);
+    template <Step stepAt>
+    Canvas::Fit fitWith(std::string_view bytes, int maxWidth);
     int measureDoubleByte(std::atomic<int>& slot, unsigned char lead, unsigned char trail);
     int measureCharacter(char32_t character, std::atomic<int>* slot = nullptr);
 

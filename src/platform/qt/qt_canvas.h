@@ -39,7 +39,10 @@ public:
     TextMetrics textMetrics() override { return font_->metrics(); }
     int textExtent(std::string_view bytes) override { return font_->textExtent(bytes, selected_.encoding); }
     int fitCount(std::string_view bytes, int maxWidth) override {
-        return font_->fitCount(bytes, maxWidth, selected_.encoding);
+        return font_->fitText(bytes, maxWidth, selected_.encoding).count;
+    }
+    Fit fitText(std::string_view bytes, int maxWidth) override {
+        return font_->fitText(bytes, maxWidth, selected_.encoding);
     }
 
     void drawText(int x, int baselineY, std::string_view bytes, bool opaque = false,
