@@ -88,32 +88,42 @@ constexpr std::array<std::uint64_t, 256> Utf8Rows = [] {
 bool isUtf8WithMultiByte(std::string_view bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t size = bytes.size();
+    // The state is the low six bits; the bits above are left over from the rows and ignored,
+    // which keeps a mask out of the loop (the shift reads only those six bits anyway).
     std::uint64_t state = Accept;
-    unsigned char high = 0;  // the OR of the bytes seen: 0x80 in it once one was not ASCII
+    auto step = [&](unsigned char b) { state = Utf8Rows[b] >> (state & 63); };
+    bool multiByte = false;
     std::size_t i = 0;
     while (i < size) {
         // Most of a page is ASCII markup: eight bytes at a time while between characters.
         std::uint64_t eight;
-        if (state == Accept && i + sizeof eight <= size) {
+        if ((state & 63) == Accept && i + sizeof eight <= size) {
             std::memcpy(&eight, p + i, sizeof eight);
             if ((eight & 0x8080808080808080u) == 0) {
                 i += sizeof eight;
                 continue;
             }
+            multiByte = true;  // a byte beyond ASCII: the automaton rejects it unless it is UTF-8
         }
         // A stretch through the automaton, then a look whether it went wrong: a page in
         // another encoding stops early.
-        // The state is the low six bits; the bits above are left over from the row and ignored,
-        // which keeps a mask out of the loop (the shift reads only those six bits anyway).
+        // Until a byte beyond ASCII is known to have been seen, each byte is looked at for one.
         const std::size_t end = std::min(size, i + 64);
+        if (multiByte) {
+            for (; i + 4 <= end; i += 4) {
+                step(p[i]);
+                step(p[i + 1]);
+                step(p[i + 2]);
+                step(p[i + 3]);
+            }
+        }
         for (; i < end; ++i) {
-            high |= p[i];
-            state = Utf8Rows[p[i]] >> (state & 63);
+            multiByte |= p[i] >= 0x80;
+            step(p[i]);
         }
         if ((state & 63) == Invalid) return false;
-        state &= 63;
     }
-    return state == Accept && (high & 0x80) != 0;
+    return (state & 63) == Accept && multiByte;
 }
 
 }  // namespace tarnivel
