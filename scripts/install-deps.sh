@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libfontconfig-dev
   fonts-liberation2 fonts-arphic-uming
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libmimalloc-dev

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/convert.h"
+#include "platform/qt/advance_store.h"
 
 #ifdef TARNIVEL_MIMALLOC
 #include <mimalloc.h>
@@ -32,5 +33,9 @@ int main(int argc, char** argv) {
 #endif
     std::ios::sync_with_stdio(false);
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    return tarnivel::RunConvert(arguments, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
+    // Advances measured in earlier runs spare this one most of its glyph loads.
+    tarnivel::AdvanceStore::enable(tarnivel::AdvanceStore::defaultDirectory());
+    const int status = tarnivel::RunConvert(arguments, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
+    tarnivel::AdvanceStore::save();  // a store that cannot be written costs the next run time, nothing else
+    return status;
 }

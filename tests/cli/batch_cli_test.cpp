@@ -8,6 +8,7 @@
 #include <iterator>
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include "cli/convert.h"
 
@@ -194,7 +195,8 @@ TEST_F(BatchCli, QuietProgramWritesNothingOfItsPlatformToStandardError) {
     const auto errorsOf = [&](const std::string& options) {
         const fs::path errors = dir_ / "errors";
         // A sanitizer build would list the leak suppressions it used: those are not Qt's.
-        const std::string command = "env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=print_suppressions=0 '" TARNIVEL_CONVERT "' " +
+        const std::string command = "env -u XDG_RUNTIME_DIR XDG_CACHE_HOME='" + Out("cache") +
+                                    "' QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=print_suppressions=0 '" TARNIVEL_CONVERT "' " +
                                     options + " -o '" + Out() + "' '" + page + "' >/dev/null 2>'" + errors.string() + "'";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         return Read(errors);
@@ -203,6 +205,48 @@ TEST_F(BatchCli, QuietProgramWritesNothingOfItsPlatformToStandardError) {
     EXPECT_NE(errorsOf("").find("XDG_RUNTIME_DIR"), std::string::npos);
     EXPECT_EQ(errorsOf("-q"), "");
     EXPECT_EQ(Read(dir_ / "out" / "page.TXT"), "quiet\r\n");
+}
+
+// The program keeps the advances it measured for the next run. Whether a run measures or reads
+// them, and whatever state the kept file is in, the text is the same.
+TEST_F(BatchCli, KeptAdvancesGiveTheTextMeasuringGives) {
+    const std::vector<std::string> pages{
+        Page("gb.htm", "<h1>\xD6\xD0\xCE\xC4\xCD\xF8\xD2\xB3</h1><p>\xCE\xD2\xC3\xC7<b>\xB6\xC1\xCA\xE9</b> and "
+                       "<i>text</i> \xA1\xB0\xD2\xFD\xBA\xC5\xA1\xB1<pre>pre \xD7\xD6</pre>"),
+        Page("utf8.htm", "<meta charset=utf-8><p>\xE4\xB8\xAD\xE6\x96\x87 caf\xC3\xA9 \xE2\x80\x94 <font size=6>big</font>"),
+        Page("en.htm", "<p>Plain <tt>mono</tt> <b><i>bold italic</i></b> &rarr; &eacute;<h3>Small heading</h3>"),
+    };
+    const fs::path cache = dir_ / "cache";
+    const fs::path kept = cache / "tarnivel";
+    const auto convert = [&](const std::string& environment, const std::string& out) {
+        std::string command = "env -u XDG_RUNTIME_DIR " + environment +
+                              " QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=print_suppressions=0 '" TARNIVEL_CONVERT "' -q -w 120 -o '" + Out(out) + "'";
+        for (const std::string& page : pages) command += " '" + page + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return Tree(Out(out));
+    };
+    const auto keptFiles = [&] {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(kept)) files.push_back(entry.path());
+        return files;
+    };
+
+    const auto measured = convert("-u HOME XDG_CACHE_HOME=", "off");  // nowhere to keep them
+    ASSERT_EQ(measured.size(), 3u);
+    EXPECT_FALSE(fs::exists(cache));
+    Page("cache/tarnivel/advances-0123.bin", "left by other fonts");
+    const std::string withStore = "XDG_CACHE_HOME='" + cache.string() + "'";
+    EXPECT_EQ(convert(withStore, "first"), measured);
+    const auto files = keptFiles();
+    ASSERT_EQ(files.size(), 1u) << "a file of other fonts stays";
+    const auto written = fs::last_write_time(files[0]);
+    EXPECT_EQ(convert(withStore, "second"), measured);
+    EXPECT_EQ(fs::last_write_time(files[0]), written) << "nothing new was measured, nothing rewritten";
+
+    const std::string full = Read(files[0]);
+    std::ofstream(files[0], std::ios::binary | std::ios::trunc) << full.substr(0, full.size() / 2);
+    EXPECT_EQ(convert(withStore, "cut"), measured);
+    EXPECT_EQ(Read(files[0]), full) << "a damaged file is measured anew and replaced";
 }
 
 }  // namespace

@@ -131,10 +131,11 @@ TEST_F(QtImageDecoderTest, EveryFormatFromBytesAndFromFiles) {
             EXPECT_EQ(decoded->height, 3);
             EXPECT_TRUE(Near(decoded->pixel(0, 0), 0xFFFF0000u));
             EXPECT_TRUE(Near(decoded->pixel(3, 0), 0xFF0000FFu));
-            if (c.lowerRight == 0u)
+            if (c.lowerRight == 0u) {
                 EXPECT_EQ(decoded->pixel(4, 2), 0u);
-            else if (c.lowerRight)
+            } else if (c.lowerRight) {
                 EXPECT_TRUE(Near(decoded->pixel(4, 2), *c.lowerRight));
+            }
         }
     }
 }

@@ -26,12 +26,16 @@ FontAdvances::FontAdvances(const QFont& font)
 int FontAdvances::measureDoubleByte(std::atomic<int>& slot, unsigned char lead, unsigned char trail) {
     const int advance = fontMetrics_.horizontalAdvance(QChar(gbkPairChar(lead, trail)));
     slot.store(advance, std::memory_order_relaxed);
+    shared_->noteMeasured();
     return advance;
 }
 
 int FontAdvances::measureCharacter(char32_t character, std::atomic<int>* slot) {
     const int advance = fontMetrics_.horizontalAdvance(QString::fromUcs4(&character, 1));
-    if (slot) slot->store(advance, std::memory_order_relaxed);
+    if (slot) {
+        slot->store(advance, std::memory_order_relaxed);
+        shared_->noteMeasured();
+    }
     return advance;
 }
 

@@ -5,11 +5,15 @@
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QString>
 
+#include "platform/qt/advance_store_file.h"
 #include "platform/qt/code_page_936.h"
 
 namespace tarnivel {
@@ -32,8 +36,20 @@ public:
     static constexpr int BasicPlaneCount = 0x10000;
     std::atomic<int>* basicPlaneSlots();
 
-    // The advances of the glyphs `font` draws with, for any thread.
+    // The advances of the glyphs `font` draws with, for any thread; a new glyph set starts with
+    // the advances the AdvanceStore keeps for it.
     static std::shared_ptr<SharedAdvances> forFont(const QFont& font);
+
+    // Every glyph set of the process with its key (glyphSetKey() in UTF-8).
+    static std::vector<std::pair<std::string, std::shared_ptr<SharedAdvances>>> glyphSets();
+
+    // Takes advances known from an earlier run; only before any font measures with this set.
+    void restore(const StoredGlyphSet& stored);
+    // Whether a font measured a character with this set that it did not find stored.
+    bool measuredAnew() const { return measuredAnew_.load(std::memory_order_relaxed); }
+    void noteMeasured() { measuredAnew_.store(true, std::memory_order_relaxed); }
+    // What is known of this set, to be stored; only when no thread measures with it.
+    StoredGlyphSet stored(std::string key) const;
 
     // Pages can name any number of faces; beyond this many glyph sets the registry starts
     // afresh (fonts keep the advances they hold).
@@ -41,7 +57,9 @@ public:
 
 private:
     std::once_flag singleBytesMeasured_;
+    std::atomic<bool> singleBytesKnown_{false};
     std::array<int, 256> singleBytes_{};
+    std::atomic<bool> measuredAnew_{false};
     std::once_flag doubleBytesMade_;
     std::unique_ptr<std::atomic<int>[]> doubleBytes_;
     std::once_flag basicPlaneMade_;

@@ -143,7 +143,9 @@ TEST_P(CellBackgroundTest, CellTakesTheNearestBackground) {
     TCellObj& filled = cell(row(*t, ra), ca);
     t->Initialize(c.printing);
     EXPECT_EQ(filled.Cell->HasOwnBackground, c.expected.has_value());
-    if (c.expected) EXPECT_EQ(filled.Cell->OwnBackground, *c.expected);
+    if (c.expected) {
+        EXPECT_EQ(filled.Cell->OwnBackground, *c.expected);
+    }
 }
 
 constexpr TColor Blue = 0xFF0000;

@@ -45,7 +45,9 @@ TEST_P(TableCopyTest, CellsInPositionOrderCaptionFirstOrLastNothingBetween) {
     layOut(600);
     EXPECT_EQ(first->FirstPos, c.firstCellPos);
     EXPECT_EQ(second->FirstPos, c.firstCellPos + 3);
-    if (caption) EXPECT_EQ(caption->FirstPos, c.captionPos);
+    if (caption) {
+        EXPECT_EQ(caption->FirstPos, c.captionPos);
+    }
     EXPECT_EQ(t.FirstPos, 5);
     EXPECT_EQ(t.PosCount, caption ? 9 : 6);
     EXPECT_EQ(copyAll(), c.copied);

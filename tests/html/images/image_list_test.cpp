@@ -50,7 +50,9 @@ TEST_F(ImageListTest, AnswersByTextIndex) {
     for (const Case& c : cases) {
         const ImageHeight h = ImageHeightAt(images(), c.index);
         EXPECT_EQ(h.Height, c.height) << c.index;
-        if (c.height >= 0) EXPECT_EQ(h.Align, c.align) << c.index;
+        if (c.height >= 0) {
+            EXPECT_EQ(h.Align, c.align) << c.index;
+        }
         EXPECT_EQ(ImageWidthAt(images(), c.index), c.width) << c.index;
         EXPECT_EQ(DistanceToNextImage(images(), c.index), c.distance) << c.index;
     }

@@ -55,7 +55,9 @@ TEST_P(ImageSizeTest, SettlesDrawnAndBoxSizes) {
     EXPECT_EQ(image.SizeFixed, c.fixed);
     EXPECT_EQ(image.BoxWidth, c.boxWidth ? c.boxWidth : c.drawnWidth);
     EXPECT_EQ(image.BoxHeight, c.boxHeight ? c.boxHeight : c.drawnHeight);
-    if (!c.shown) EXPECT_EQ(source.requests, 0);
+    if (!c.shown) {
+        EXPECT_EQ(source.requests, 0);
+    }
 }
 
 // Alt text is "Arial" 8 points: 8 px a byte and 16 high on this canvas.

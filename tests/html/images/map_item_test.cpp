@@ -65,7 +65,9 @@ TEST_P(AreaTest, HoldsThePointsOfItsShape) {
     for (const Probe& p : c.probes) {
         const auto link = map.MapHitTest(p.x, p.y);
         EXPECT_EQ(link.has_value(), p.inside) << p.x << "," << p.y;
-        if (link) EXPECT_EQ(*link, (MapLink{"go.html", "main"}));
+        if (link) {
+            EXPECT_EQ(*link, (MapLink{"go.html", "main"}));
+        }
     }
 }
 

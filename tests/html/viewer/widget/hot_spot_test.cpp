@@ -6,7 +6,7 @@ namespace tarnivel::testing {
 namespace {
 
 // Moves the mouse over the view until the hand cursor shows; the point where it did.
-std::optional<QPoint> findHotSpot(ViewerWidgetTest& test, QWidget* panel,
+std::optional<QPoint> findHotSpot(QWidget* panel,
                                   const std::function<void(QPoint)>& hover) {
     for (int y = 2; y < panel->height(); y += 4)
         for (int x = 2; x < panel->width(); x += 4) {
@@ -28,7 +28,7 @@ TEST_F(ViewerWidgetTest, ImageInputSubmitsItsFormWithTheClickPointAfterTheClick)
     load("form.htm",
          "<form action=\"go.cgi\" method=post><input type=hidden name=id value=7>"
          "<input type=image name=go src=\"go.gif\" width=60 height=40></form>");
-    const std::optional<QPoint> spot = findHotSpot(*this, panel(), [this](QPoint p) { hover(p); });
+    const std::optional<QPoint> spot = findHotSpot(panel(), [this](QPoint p) { hover(p); });
     ASSERT_TRUE(spot.has_value()) << "the image input shows the hand cursor";
     EXPECT_EQ(viewer->core().HoverUrl(), "") << "an image input is no link";
     click(*spot);
@@ -46,7 +46,7 @@ TEST_F(ViewerWidgetTest, LinkToAPageLoadsItAndItsAnchor) {
     write("second.htm", "<html><head><title>Second</title></head><body>" + paragraphs(80) +
                             "<p><a name=\"Bottom\">bottom</a></p></body></html>");
     load("first.htm", "<p><a href=\"second.htm#bottom\">next page</a></p>");
-    const std::optional<QPoint> spot = findHotSpot(*this, panel(), [this](QPoint p) { hover(p); });
+    const std::optional<QPoint> spot = findHotSpot(panel(), [this](QPoint p) { hover(p); });
     ASSERT_TRUE(spot.has_value());
     click(*spot);
     EXPECT_EQ(viewer->core().PageTitle(), "Second");
@@ -59,7 +59,7 @@ TEST_F(ViewerWidgetTest, LinkToAMissingPageReportsTheErrorAndKeepsThePage) {
     load("first.htm", "<title>First</title><p><a href=\"gone.htm\">lost page</a></p>");
     std::vector<std::string> errors;
     viewer->OnError = [&](THTMLViewer&, const std::string& message) { errors.push_back(message); };
-    const std::optional<QPoint> spot = findHotSpot(*this, panel(), [this](QPoint p) { hover(p); });
+    const std::optional<QPoint> spot = findHotSpot(panel(), [this](QPoint p) { hover(p); });
     ASSERT_TRUE(spot.has_value());
     click(*spot);
     ASSERT_EQ(errors.size(), 1u);
@@ -82,7 +82,7 @@ TEST_F(ViewerWidgetTest, ErrorBoxShowsTheMissingLinkInThePagesEncoding) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         load(std::string(c.name) + ".htm", "<p><a href=\"" + c.link + "\">lost page</a></p>");
-        const std::optional<QPoint> spot = findHotSpot(*this, panel(), [this](QPoint p) { hover(p); });
+        const std::optional<QPoint> spot = findHotSpot(panel(), [this](QPoint p) { hover(p); });
         ASSERT_TRUE(spot.has_value());
         click(*spot);
         QApplication::processEvents();

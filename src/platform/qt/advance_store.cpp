@@ -1,0 +1,139 @@
+#include "platform/qt/advance_store.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+
+#include "platform/qt/font_environment.h"
+#include "platform/qt/shared_advances.h"
+
+namespace tarnivel {
+
+namespace {
+
+struct StoreState {
+    std::mutex mutex;
+    std::string directory;  // empty: the store is off
+    bool read = false;
+    std::string fingerprint;
+    std::map<std::string, StoredGlyphSet, std::less<>> sets;
+};
+
+StoreState& state() {
+    static StoreState store;
+    return store;
+}
+
+std::string fileName(const std::string& fingerprint) { return "advances-" + fingerprint + ".bin"; }
+
+void readStore(StoreState& store) {
+    store.read = true;
+    store.fingerprint = fontEnvironmentFingerprint();
+    const std::filesystem::path path = std::filesystem::path(store.directory) / fileName(store.fingerprint);
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size > advance_store_file::MaxFileSize) return;
+    std::ifstream file(path, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (!file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return;
+    auto sets = advance_store_file::decode(bytes, store.fingerprint);
+    if (!sets) return;  // damaged or foreign: measured afresh and written anew
+    for (StoredGlyphSet& set : *sets) {
+        std::string key = set.key;
+        store.sets.insert_or_assign(std::move(key), std::move(set));
+    }
+}
+
+// Writes `bytes` as `name` in `directory` so that a reader sees the old file or the new one,
+// never a part.
+bool replaceFile(const std::filesystem::path& directory, const std::string& name, const std::string& bytes) {
+    std::string temporary = (directory / ".advances-XXXXXX").string();
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return false;
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n <= 0) break;
+        written += static_cast<std::size_t>(n);
+    }
+    bool complete = written == bytes.size();
+    if (::close(fd) != 0) complete = false;
+    if (complete && std::rename(temporary.c_str(), (directory / name).c_str()) == 0) return true;
+    ::unlink(temporary.c_str());
+    return false;
+}
+
+void removeOtherStores(const std::filesystem::path& directory, const std::string& keep) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name != keep && name.starts_with("advances-") && name.ends_with(".bin"))
+            std::filesystem::remove(entry.path(), error);
+    }
+}
+
+}  // namespace
+
+void AdvanceStore::enable(std::string directory) {
+    StoreState& store = state();
+    std::lock_guard lock(store.mutex);
+    store.directory = std::move(directory);
+    store.read = false;
+    store.sets.clear();
+}
+
+std::string AdvanceStore::defaultDirectory() {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache && *cache == '/') return std::string(cache) + "/tarnivel";
+    const char* home = std::getenv("HOME");
+    if (home && *home == '/') return std::string(home) + "/.cache/tarnivel";
+    return {};
+}
+
+const StoredGlyphSet* AdvanceStore::find(std::string_view key) {
+    StoreState& store = state();
+    std::lock_guard lock(store.mutex);
+    if (store.directory.empty()) return nullptr;
+    if (!store.read) readStore(store);
+    const auto found = store.sets.find(key);
+    return found != store.sets.end() ? &found->second : nullptr;
+}
+
+bool AdvanceStore::save() {
+    // Taken first: a new glyph set asks the store while the registry is locked.
+    const auto sets = SharedAdvances::glyphSets();
+    StoreState& store = state();
+    std::lock_guard lock(store.mutex);
+    if (store.directory.empty() || !store.read) return true;  // off, or no font was made
+    bool measuredNew = false;
+    for (const auto& [key, set] : sets) measuredNew = measuredNew || set->measuredAnew();
+    if (!measuredNew) return true;
+
+    for (const auto& [key, set] : sets) store.sets.insert_or_assign(key, set->stored(key));
+    std::vector<StoredGlyphSet> all;
+    all.reserve(store.sets.size());
+    std::size_t size = 0;
+    for (auto& [key, set] : store.sets) {
+        size += key.size() + 256 * 4 + (set.doubleBytes.size() + set.characters.size()) * 8 + 32;
+        if (size > advance_store_file::MaxFileSize - 4096) break;  // the rest is measured again
+        all.push_back(std::move(set));
+    }
+    store.sets.clear();
+    store.read = false;  // read again if fonts are made after this
+
+    const std::filesystem::path directory(store.directory);
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    if (error) return false;
+    const std::string name = fileName(store.fingerprint);
+    if (!replaceFile(directory, name, advance_store_file::encode(store.fingerprint, all))) return false;
+    removeOtherStores(directory, name);
+    return true;
+}
+
+}  // namespace tarnivel

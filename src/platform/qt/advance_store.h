@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/qt/advance_store_file.h"
+
+namespace tarnivel {
+
+// Advances measured by earlier runs, kept in a file so that a run meeting only characters it
+// knows loads no glyph and opens no fallback face: for a Chinese page that is most of the time
+// spent measuring. The file is used only by a process whose font environment is exactly the
+// one it was measured in (fontEnvironmentFingerprint()); in any other, fonts measure afresh.
+// Off unless a program enables it; one store per process, as fonts are.
+class AdvanceStore {
+public:
+    // Keeps advances in `directory`: read when the first glyph set is made, written by save().
+    static void enable(std::string directory);
+    // $XDG_CACHE_HOME/tarnivel, else ~/.cache/tarnivel; empty when neither can be named.
+    static std::string defaultDirectory();
+
+    // The stored advances of a glyph set (glyphSetKey() in UTF-8), when the store is enabled and
+    // knows it. Stays valid until save().
+    static const StoredGlyphSet* find(std::string_view key);
+
+    // Writes the advances of this process's glyph sets, with the stored ones it did not use,
+    // when it measured anything new; older files of other environments are removed. Call when
+    // no thread measures any more. False when a file was due and could not be written.
+    static bool save();
+};
+
+}  // namespace tarnivel

@@ -1,0 +1,84 @@
+// The store is process-wide, so these tests run in a program of their own.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <QFontMetrics>
+
+#include "platform/qt/advance_store.h"
+#include "platform/qt/code_page_936.h"
+#include "platform/qt/font_environment.h"
+#include "platform/qt/font_mapping.h"
+#include "platform/qt/gui_application.h"
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/shared_advances.h"
+
+namespace tarnivel {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int measure(const FontDescription& font, std::string_view bytes) {
+    QtCanvas canvas;
+    canvas.selectFont(font);
+    return canvas.textExtent(bytes);
+}
+
+// What a run measured, the next run takes from the file instead of measuring it; what it does
+// not find there it measures, and the file gains it.
+TEST(AdvanceStore, NextRunTakesStoredAdvancesAndStoresNewOnes) {
+    ensureGuiApplication();
+    const fs::path directory = fs::temp_directory_path() / ("tarnivel-advances-" + std::to_string(::getpid()));
+    fs::remove_all(directory);
+    AdvanceStore::enable(directory.string());
+
+    // A first run measures with one font and writes what it measured.
+    const FontDescription first{.face = "Courier New", .sizePoints = 31};
+    const int measuredA = measure(first, "A");
+    EXPECT_EQ(measuredA, QFontMetrics(qtFontFor(first, 96)).horizontalAdvance(QLatin1Char('A')));
+    ASSERT_TRUE(AdvanceStore::save());
+    const fs::path stored = directory / ("advances-" + fontEnvironmentFingerprint() + ".bin");
+    auto sets = advance_store_file::decode(readFile(stored), fontEnvironmentFingerprint());
+    ASSERT_TRUE(sets);
+    const std::string firstKey = glyphSetKey(qtFontFor(first, 96)).toStdString();
+    const auto firstSet = std::find_if(sets->begin(), sets->end(), [&](const StoredGlyphSet& set) { return set.key == firstKey; });
+    ASSERT_NE(firstSet, sets->end());
+    EXPECT_EQ(firstSet->singleBytes->at('A'), measuredA);
+
+    // Advances for a second font are made up and put into the file, as an earlier run would
+    // have left them: the store's values win over measuring, so they must come back.
+    const FontDescription second{.face = "Times New Roman", .sizePoints = 29, .style = fsBold};
+    StoredGlyphSet made{.key = glyphSetKey(qtFontFor(second, 96)).toStdString(), .singleBytes = std::array<int, 256>{},
+                        .doubleBytes = {{doubleByteIndex(0xB0, 0xA1), 77}}, .characters = {}};
+    (*made.singleBytes)['A'] = 999;
+    sets->push_back(made);
+    std::ofstream(stored, std::ios::binary | std::ios::trunc) << advance_store_file::encode(fontEnvironmentFingerprint(), *sets);
+    AdvanceStore::enable(directory.string());
+    EXPECT_EQ(measure(second, "A"), 999);
+    EXPECT_EQ(measure(second, "\xB0\xA1"), 77);
+    // A pair the file does not hold is measured, and stored with the rest.
+    const int measuredPair = measure(second, "\xB0\xA2");
+    EXPECT_EQ(measuredPair, QFontMetrics(qtFontFor(second, 96)).horizontalAdvance(QChar(gbkPairChar(0xB0, 0xA2))));
+    ASSERT_TRUE(AdvanceStore::save());
+    const auto after = advance_store_file::decode(readFile(stored), fontEnvironmentFingerprint());
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->size(), sets->size());
+    const auto madeSet = std::find_if(after->begin(), after->end(), [&](const StoredGlyphSet& set) { return set.key == made.key; });
+    ASSERT_NE(madeSet, after->end());
+    const std::vector<std::pair<std::uint16_t, int>> pairs{{doubleByteIndex(0xB0, 0xA1), 77},
+                                                          {doubleByteIndex(0xB0, 0xA2), measuredPair}};
+    EXPECT_EQ(madeSet->doubleBytes, pairs);
+    fs::remove_all(directory);
+}
+
+}  // namespace
+}  // namespace tarnivel
