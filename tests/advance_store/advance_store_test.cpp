@@ -57,13 +57,20 @@ TEST(AdvanceStore, NextRunTakesStoredAdvancesAndStoresNewOnes) {
     // Advances for a second font are made up and put into the file, as an earlier run would
     // have left them: the store's values win over measuring, so they must come back.
     const FontDescription second{.face = "Times New Roman", .sizePoints = 29, .style = fsBold};
-    StoredGlyphSet made{.key = glyphSetKey(qtFontFor(second, 96)).toStdString(), .singleBytes = std::array<int, 256>{},
+    StoredGlyphSet made{.key = glyphSetKey(qtFontFor(second, 96)).toStdString(),
+                        .metrics = StoredFontMetrics{.ascent = 40, .descent = 9, .leading = 2, .underlinePos = 3, .strikeOutPos = 11, .lineWidth = 2},
+                        .singleBytes = std::array<int, 256>{},
                         .doubleBytes = {{doubleByteIndex(0xB0, 0xA1), 77}}, .characters = {}};
     (*made.singleBytes)['A'] = 999;
     sets->push_back(made);
     std::ofstream(stored, std::ios::binary | std::ios::trunc) << advance_store_file::encode(fontEnvironmentFingerprint(), *sets);
     AdvanceStore::enable(directory.string());
     EXPECT_EQ(measure(second, "A"), 999);
+    QtCanvas canvas;
+    canvas.selectFont(second);
+    EXPECT_EQ(canvas.textMetrics().ascent, 40);
+    EXPECT_EQ(canvas.textMetrics().height, 49);
+    EXPECT_EQ(canvas.textMetrics().externalLeading, 2);
     EXPECT_EQ(measure(second, "\xB0\xA1"), 77);
     // A pair the file does not hold is measured, and stored with the rest.
     const int measuredPair = measure(second, "\xB0\xA2");

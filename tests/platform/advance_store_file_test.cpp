@@ -9,16 +9,16 @@ namespace {
 namespace file = advance_store_file;
 
 std::vector<StoredGlyphSet> sampleSets() {
-    StoredGlyphSet latin{.key = "Liberation Serif/12", .singleBytes = std::array<int, 256>{}, .doubleBytes = {}, .characters = {{0x2014, 16}, {0xFFFF, 0}}};
+    StoredGlyphSet latin{.key = "Liberation Serif/12", .metrics = StoredFontMetrics{12, 3, -1, 2, 4, 1}, .singleBytes = std::array<int, 256>{}, .doubleBytes = {}, .characters = {{0x2014, 16}, {0xFFFF, 0}}};
     for (int b = 0; b < 256; ++b) (*latin.singleBytes)[b] = b % 17;
-    StoredGlyphSet chinese{.key = "宋体/12", .singleBytes = std::nullopt, .doubleBytes = {{0, 16}, {DoubleByteCount - 1, 12}}, .characters = {}};
+    StoredGlyphSet chinese{.key = "宋体/12", .metrics = std::nullopt, .singleBytes = std::nullopt, .doubleBytes = {{0, 16}, {DoubleByteCount - 1, 12}}, .characters = {}};
     return {latin, chinese};
 }
 
 bool same(const std::vector<StoredGlyphSet>& a, const std::vector<StoredGlyphSet>& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].key != b[i].key || a[i].singleBytes != b[i].singleBytes || a[i].doubleBytes != b[i].doubleBytes ||
+        if (a[i].key != b[i].key || a[i].metrics != b[i].metrics || a[i].singleBytes != b[i].singleBytes || a[i].doubleBytes != b[i].doubleBytes ||
             a[i].characters != b[i].characters)
             return false;
     }
@@ -58,9 +58,10 @@ TEST(AdvanceStoreFile, RefusesEntriesOutsideTheTables) {
         StoredGlyphSet set;
     };
     const Case cases[] = {
-        {"pair index past the table", {.key = "k", .singleBytes = std::nullopt, .doubleBytes = {{DoubleByteCount, 1}}, .characters = {}}},
-        {"negative advance", {.key = "k", .singleBytes = std::nullopt, .doubleBytes = {}, .characters = {{0x41, -1}}}},
-        {"huge advance", {.key = "k", .singleBytes = std::nullopt, .doubleBytes = {{5, 1 << 21}}, .characters = {}}},
+        {"pair index past the table", {.key = "k", .metrics = std::nullopt, .singleBytes = std::nullopt, .doubleBytes = {{DoubleByteCount, 1}}, .characters = {}}},
+        {"negative advance", {.key = "k", .metrics = std::nullopt, .singleBytes = std::nullopt, .doubleBytes = {}, .characters = {{0x41, -1}}}},
+        {"huge metric", {.key = "k", .metrics = StoredFontMetrics{.ascent = -(1 << 21)}, .singleBytes = std::nullopt, .doubleBytes = {}, .characters = {}}},
+        {"huge advance", {.key = "k", .metrics = std::nullopt, .singleBytes = std::nullopt, .doubleBytes = {{5, 1 << 21}}, .characters = {}}},
     };
     for (const Case& c : cases) EXPECT_FALSE(file::decode(file::encode("f", {c.set}), "f")) << c.name;
 }

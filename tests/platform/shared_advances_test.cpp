@@ -28,6 +28,11 @@ TEST_F(SharedAdvancesTest, OnlyUnderlineAndStrikeOutShareAGlyphSet) {
     EXPECT_EQ(SharedAdvances::forFont(fontOf(fsUnderline)), plain);
     EXPECT_EQ(SharedAdvances::forFont(fontOf(fsStrikeOut)), plain);
     EXPECT_EQ(SharedAdvances::forFont(fontOf(fsUnderline | fsStrikeOut)), plain);
+    // So the decorated fonts take the plain font's metrics and decoration lines too.
+    const StoredFontMetrics& shared = plain->fontMetrics(QFontMetrics(fontOf(0)));
+    const QFontMetrics decorated(fontOf(fsUnderline | fsStrikeOut));
+    EXPECT_EQ(shared, (StoredFontMetrics{decorated.ascent(), decorated.descent(), decorated.leading(),
+                                         decorated.underlinePos(), decorated.strikeOutPos(), decorated.lineWidth()}));
     const QFont others[] = {fontOf(fsBold), fontOf(fsItalic), fontOf(0, 13),
                             qtFontFor({.face = "Courier New", .sizePoints = 12}, 96)};
     for (const QFont& other : others) {

@@ -6,7 +6,7 @@ namespace tarnivel::advance_store_file {
 
 namespace {
 
-constexpr std::string_view Mark = "TARNADV1";
+constexpr std::string_view Mark = "TARNADV2";
 constexpr std::size_t MaxKeyLength = 4096;
 constexpr std::size_t MaxSets = 1024;
 constexpr std::size_t MaxCharacters = 0x10000;
@@ -73,6 +73,12 @@ public:
         value = static_cast<int>(raw);
         return true;
     }
+    bool metric(int& value) {
+        std::uint32_t raw = 0;
+        if (!u32(raw)) return false;
+        value = static_cast<std::int32_t>(raw);
+        return value >= -static_cast<int>(MaxAdvance) && value <= static_cast<int>(MaxAdvance);
+    }
     bool entries(std::vector<std::pair<std::uint16_t, int>>& list, std::uint32_t indexLimit) {
         std::uint32_t count = 0;
         // Each entry takes 8 bytes, so a count the bytes cannot hold is refused before reserving.
@@ -102,6 +108,11 @@ std::string encode(std::string_view fingerprint, const std::vector<StoredGlyphSe
     out.u32(static_cast<std::uint32_t>(sets.size()));
     for (const StoredGlyphSet& set : sets) {
         out.text(set.key);
+        out.u32(set.metrics ? 1 : 0);
+        if (const auto& m = set.metrics) {
+            for (const int value : {m->ascent, m->descent, m->leading, m->underlinePos, m->strikeOutPos, m->lineWidth})
+                out.u32(static_cast<std::uint32_t>(value));
+        }
         out.u32(set.singleBytes ? 1 : 0);
         if (set.singleBytes)
             for (const int advance : *set.singleBytes) out.u32(static_cast<std::uint32_t>(advance));
@@ -128,8 +139,15 @@ std::optional<std::vector<StoredGlyphSet>> decode(std::string_view bytes, std::s
     if (!in.u32(setCount) || setCount > MaxSets) return std::nullopt;
     std::vector<StoredGlyphSet> sets(setCount);
     for (StoredGlyphSet& set : sets) {
+        std::uint32_t hasMetrics = 0;
+        if (!in.text(set.key, MaxKeyLength) || !in.u32(hasMetrics) || hasMetrics > 1) return std::nullopt;
+        if (hasMetrics) {
+            StoredFontMetrics& m = set.metrics.emplace();
+            for (int* value : {&m.ascent, &m.descent, &m.leading, &m.underlinePos, &m.strikeOutPos, &m.lineWidth})
+                if (!in.metric(*value)) return std::nullopt;
+        }
         std::uint32_t hasSingleBytes = 0;
-        if (!in.text(set.key, MaxKeyLength) || !in.u32(hasSingleBytes) || hasSingleBytes > 1) return std::nullopt;
+        if (!in.u32(hasSingleBytes) || hasSingleBytes > 1) return std::nullopt;
         if (hasSingleBytes) {
             set.singleBytes.emplace();
             for (int& advance : *set.singleBytes)

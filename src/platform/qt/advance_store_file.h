@@ -10,9 +10,21 @@
 
 namespace tarnivel {
 
+// The vertical metrics and decoration lines of a font, as Qt gives them.
+struct StoredFontMetrics {
+    int ascent = 0;
+    int descent = 0;
+    int leading = 0;
+    int underlinePos = 0;
+    int strikeOutPos = 0;
+    int lineWidth = 0;
+    bool operator==(const StoredFontMetrics&) const = default;
+};
+
 // The advances one glyph set was found to have, as kept between runs.
 struct StoredGlyphSet {
     std::string key;  // glyphSetKey() in UTF-8
+    std::optional<StoredFontMetrics> metrics;
     std::optional<std::array<int, 256>> singleBytes;
     std::vector<std::pair<std::uint16_t, int>> doubleBytes;  // doubleByteIndex(), advance
     std::vector<std::pair<std::uint16_t, int>> characters;   // basic-plane character, advance

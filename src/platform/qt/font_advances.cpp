@@ -13,12 +13,13 @@ FontAdvances::FontAdvances(const QFont& font)
     : font_(font), undecorated_(font), fontMetrics_(font), shared_(SharedAdvances::forFont(font)) {
     undecorated_.setUnderline(false);
     undecorated_.setStrikeOut(false);
-    decorations_ = {fontMetrics_.underlinePos(), fontMetrics_.strikeOutPos(),
-                    std::max(1, fontMetrics_.lineWidth())};
-    metrics_.ascent = fontMetrics_.ascent();
-    metrics_.descent = fontMetrics_.descent();
+    // Known metrics and advances spare loading the font at all.
+    const StoredFontMetrics& known = shared_->fontMetrics(fontMetrics_);
+    decorations_ = {known.underlinePos, known.strikeOutPos, std::max(1, known.lineWidth)};
+    metrics_.ascent = known.ascent;
+    metrics_.descent = known.descent;
     metrics_.height = metrics_.ascent + metrics_.descent;
-    metrics_.externalLeading = std::max(0, fontMetrics_.leading());
+    metrics_.externalLeading = std::max(0, known.leading);
     metrics_.overhang = 0;  // Qt draws real bold and italic faces, no synthesized extra width
     singleByte_ = shared_->singleBytes(fontMetrics_);
 }

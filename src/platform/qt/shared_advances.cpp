@@ -59,6 +59,16 @@ QString glyphSetKey(const QFont& font) {
            QString::number(glyphs.kerning() ? 1 : 0);
 }
 
+const StoredFontMetrics& SharedAdvances::fontMetrics(const QFontMetrics& metrics) {
+    std::call_once(fontMetricsKnown_, [&] {
+        fontMetrics_ = {metrics.ascent(),       metrics.descent(),      metrics.leading(),
+                        metrics.underlinePos(), metrics.strikeOutPos(), metrics.lineWidth()};
+        hasFontMetrics_.store(true, std::memory_order_release);
+        noteMeasured();
+    });
+    return fontMetrics_;
+}
+
 const std::array<int, 256>& SharedAdvances::singleBytes(const QFontMetrics& metrics) {
     std::call_once(singleBytesMeasured_, [&] {
         for (int b = 0; b < 256; ++b)
@@ -70,53 +80,66 @@ const std::array<int, 256>& SharedAdvances::singleBytes(const QFontMetrics& metr
 }
 
 void SharedAdvances::restore(const StoredGlyphSet& stored) {
+    if (stored.metrics) {
+        std::call_once(fontMetricsKnown_, [&] {
+            fontMetrics_ = *stored.metrics;
+            hasFontMetrics_.store(true, std::memory_order_release);
+        });
+    }
     if (stored.singleBytes) {
         std::call_once(singleBytesMeasured_, [&] {
             singleBytes_ = *stored.singleBytes;
             singleBytesKnown_.store(true, std::memory_order_release);
         });
     }
-    if (!stored.doubleBytes.empty()) {
-        std::atomic<int>* table = doubleByteSlots();
-        for (const auto& [index, advance] : stored.doubleBytes) table[index].store(advance, std::memory_order_relaxed);
+    // The tables are made when a page first needs them: an English page never pays for the
+    // Chinese advances of the same font.
+    storedDoubleBytes_ = stored.doubleBytes;
+    storedCharacters_ = stored.characters;
+}
+
+namespace {
+
+std::unique_ptr<std::atomic<int>[]> makeSlots(int count, std::vector<std::pair<std::uint16_t, int>>& stored) {
+    auto table = std::make_unique<std::atomic<int>[]>(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) table[i].store(SharedAdvances::NotMeasured, std::memory_order_relaxed);
+    for (const auto& [index, advance] : stored) table[index].store(advance, std::memory_order_relaxed);
+    stored = {};
+    return table;
+}
+
+// The known entries of one kind: from its slots once they exist, else as they were stored.
+void collect(const std::unique_ptr<std::atomic<int>[]>& table, int count,
+             const std::vector<std::pair<std::uint16_t, int>>& stored, std::vector<std::pair<std::uint16_t, int>>& into) {
+    if (!table) {
+        into = stored;
+        return;
     }
-    if (!stored.characters.empty()) {
-        std::atomic<int>* table = basicPlaneSlots();
-        for (const auto& [character, advance] : stored.characters) table[character].store(advance, std::memory_order_relaxed);
+    for (int i = 0; i < count; ++i) {
+        const int advance = table[i].load(std::memory_order_relaxed);
+        if (advance != SharedAdvances::NotMeasured) into.emplace_back(static_cast<std::uint16_t>(i), advance);
     }
 }
+
+}  // namespace
 
 StoredGlyphSet SharedAdvances::stored(std::string key) const {
     StoredGlyphSet set;
     set.key = std::move(key);
+    if (hasFontMetrics_.load(std::memory_order_acquire)) set.metrics = fontMetrics_;
     if (singleBytesKnown_.load(std::memory_order_acquire)) set.singleBytes = singleBytes_;
-    // The slots of a kind exist once any font of the set met such a character.
-    const auto collect = [](const std::unique_ptr<std::atomic<int>[]>& table, int count,
-                            std::vector<std::pair<std::uint16_t, int>>& into) {
-        if (!table) return;
-        for (int i = 0; i < count; ++i) {
-            const int advance = table[i].load(std::memory_order_relaxed);
-            if (advance != NotMeasured) into.emplace_back(static_cast<std::uint16_t>(i), advance);
-        }
-    };
-    collect(doubleBytes_, DoubleByteCount, set.doubleBytes);
-    collect(basicPlane_, BasicPlaneCount, set.characters);
+    collect(doubleBytes_, DoubleByteCount, storedDoubleBytes_, set.doubleBytes);
+    collect(basicPlane_, BasicPlaneCount, storedCharacters_, set.characters);
     return set;
 }
 
 std::atomic<int>* SharedAdvances::doubleByteSlots() {
-    std::call_once(doubleBytesMade_, [&] {
-        doubleBytes_ = std::make_unique<std::atomic<int>[]>(DoubleByteCount);
-        for (int i = 0; i < DoubleByteCount; ++i) doubleBytes_[i].store(NotMeasured, std::memory_order_relaxed);
-    });
+    std::call_once(doubleBytesMade_, [&] { doubleBytes_ = makeSlots(DoubleByteCount, storedDoubleBytes_); });
     return doubleBytes_.get();
 }
 
 std::atomic<int>* SharedAdvances::basicPlaneSlots() {
-    std::call_once(basicPlaneMade_, [&] {
-        basicPlane_ = std::make_unique<std::atomic<int>[]>(BasicPlaneCount);
-        for (int i = 0; i < BasicPlaneCount; ++i) basicPlane_[i].store(NotMeasured, std::memory_order_relaxed);
-    });
+    std::call_once(basicPlaneMade_, [&] { basicPlane_ = makeSlots(BasicPlaneCount, storedCharacters_); });
     return basicPlane_.get();
 }
 

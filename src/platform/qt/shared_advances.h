@@ -27,6 +27,8 @@ class SharedAdvances {
 public:
     static constexpr int NotMeasured = -1;
 
+    // The font's vertical metrics and decoration lines, asked of Qt by the first caller.
+    const StoredFontMetrics& fontMetrics(const QFontMetrics& metrics);
     // The 256 single-byte advances, measured by the first caller with its metrics.
     const std::array<int, 256>& singleBytes(const QFontMetrics& metrics);
     // DoubleByteCount slots (see code_page_936.h), made on first use.
@@ -44,6 +46,7 @@ public:
     static std::vector<std::pair<std::string, std::shared_ptr<SharedAdvances>>> glyphSets();
 
     // Takes advances known from an earlier run; only before any font measures with this set.
+    // Each table is filled when it is made.
     void restore(const StoredGlyphSet& stored);
     // Whether a font measured a character with this set that it did not find stored.
     bool measuredAnew() const { return measuredAnew_.load(std::memory_order_relaxed); }
@@ -56,6 +59,9 @@ public:
     static constexpr std::size_t MaxGlyphSets = 256;
 
 private:
+    std::once_flag fontMetricsKnown_;
+    std::atomic<bool> hasFontMetrics_{false};
+    StoredFontMetrics fontMetrics_;
     std::once_flag singleBytesMeasured_;
     std::atomic<bool> singleBytesKnown_{false};
     std::array<int, 256> singleBytes_{};
@@ -64,6 +70,9 @@ private:
     std::unique_ptr<std::atomic<int>[]> doubleBytes_;
     std::once_flag basicPlaneMade_;
     std::unique_ptr<std::atomic<int>[]> basicPlane_;
+    // Stored advances waiting for their slots to be made.
+    std::vector<std::pair<std::uint16_t, int>> storedDoubleBytes_;
+    std::vector<std::pair<std::uint16_t, int>> storedCharacters_;
 };
 
 // What decides a font's glyphs and so its advances: everything but underline and strike-out.
