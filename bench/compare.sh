@@ -116,8 +116,12 @@ RUNS=${RUNS:-5}
 large_page() {
   local page=$1 name i wall cpu peak
   local names=("tarnivel-convert -j1" "${tools[@]}")
-  declare -A argv=(["tarnivel-convert -j1"]="$build/bin/tarnivel-convert -q -j 1 -o $work/large")
+  # The converter keeps the widths it measured for later runs (in its own cache folder here); one
+  # run first gives it what any run after a user's first finds.
+  declare -A argv=(["tarnivel-convert -j1"]="env XDG_CACHE_HOME=$work/cache $build/bin/tarnivel-convert -q -j 1 -o $work/large")
   for name in "${tools[@]}"; do argv[$name]=${command[$name]}; done
+  # shellcheck disable=SC2086
+  ${argv["tarnivel-convert -j1"]} "$page" >/dev/null 2>&1 || true
   declare -A walls cpus peaks
   for ((i = 0; i < RUNS; i++)); do
     for name in "${names[@]}"; do
