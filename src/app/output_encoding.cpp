@@ -123,16 +123,26 @@ void OutputTranscoder::KeepPairs(std::string_view bytes, std::string& out) {
 
 void OutputTranscoder::ConvertWhole(std::string_view bytes, std::string& out) {
     if (keepPairs_) return KeepPairs(bytes, out);
+    // ASCII, and valid UTF-8 written as UTF-8, stay as they are and are copied a stretch at a time.
+    const bool keepsUtf8 = page_ == PageEncoding::Utf8 && output_ == OutputEncoding::Utf8;
+    std::size_t copied = 0;
     for (std::size_t i = 0; i < bytes.size();) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (b < 0x80) {
-            out.push_back(static_cast<char>(b));
             ++i;
             continue;
         }
-        const std::size_t length = characterLength(bytes, i, page_);
-        const char32_t c = decodeCharacter(bytes, i, page_).codePoint;
-        i += length;
+        if (keepsUtf8) {
+            if (const std::size_t n = utf8SequenceLength(bytes, i)) {
+                i += n;
+                continue;
+            }
+        }
+        out.append(bytes.substr(copied, i - copied));
+        const DecodedCharacter decoded = decodeCharacter(bytes, i, page_);
+        const char32_t c = decoded.codePoint;
+        i += decoded.length;
+        copied = i;
         EncodedCharacter e;
         switch (output_) {
             case OutputEncoding::Utf8: e = encodeCharacter(c, PageEncoding::Utf8); break;
@@ -150,6 +160,7 @@ void OutputTranscoder::ConvertWhole(std::string_view bytes, std::string& out) {
             out.append(e.view());
         }
     }
+    out.append(bytes.substr(copied));
 }
 
 }  // namespace tarnivel

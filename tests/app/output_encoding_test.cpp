@@ -28,6 +28,9 @@ TEST(OutputTranscoder, SameBytesWhereverTheTextIsCut) {
          "中\xC2\xA0\xE2\x82\xACx", false},
         {"Utf8OwnMendsStrayBytes", PageEncoding::Utf8, OutputEncoding::PageOwn, "\xE4\xB8\xAD\x93\xC3\xA9",
          "\xE4\xB8\xAD\xE2\x80\x9C\xC3\xA9", false},
+        // An overlong form and a lone lead byte are no characters; what is valid stays as it is.
+        {"Utf8OwnKeepsValidSequences", PageEncoding::Utf8, OutputEncoding::Utf8, "ab \xF0\x9F\x98\x80\xC0\xAFz\xE4\xB8",
+         "ab \xF0\x9F\x98\x80\xC3\x80\xC2\xAFz\xC3\xA4\xC2\xB8", false},
         {"Utf8ToGbk", PageEncoding::Utf8, OutputEncoding::Gbk, "\xE4\xB8\xAD\xC2\xA0\xE2\x80\x94\xC5\x91",
          "\xD6\xD0 \xA1\xAA?", true},
         {"Utf8ToGb18030", PageEncoding::Utf8, OutputEncoding::Gb18030, "\xE2\x82\xAC\xC2\xA0\xF0\x9F\x98\x80",
