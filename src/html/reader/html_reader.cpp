@@ -1,5 +1,7 @@
 #include "html/reader/html_reader.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -58,6 +60,11 @@ std::string ReadWholeFile(const std::string& fileName) {
     if (!file) throw EInOutError(std::strerror(errno ? errno : ENOENT));
     std::string bytes;
     constexpr std::size_t Chunk = 64 * 1024;
+    // Room for the whole file and the read that finds its end, so a large page is neither
+    // copied while it grows nor kept in a buffer twice its size. The size is only a hint.
+    struct stat status {};
+    if (::fstat(::fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(status.st_size) + Chunk);
     for (;;) {
         const std::size_t had = bytes.size();
         bytes.resize(had + Chunk);
