@@ -84,6 +84,22 @@ TEST(AdvanceStore, NextRunTakesStoredAdvancesAndStoresNewOnes) {
     const std::vector<std::pair<std::uint16_t, int>> pairs{{doubleByteIndex(0xB0, 0xA1), 77},
                                                           {doubleByteIndex(0xB0, 0xA2), measuredPair}};
     EXPECT_EQ(madeSet->doubleBytes, pairs);
+
+    // A file full of earlier runs' glyph sets still takes this run's, and stays readable.
+    std::vector<StoredGlyphSet> full;
+    for (std::size_t i = 0; i < advance_store_file::MaxSets; ++i)
+        full.push_back({.key = "earlier " + std::to_string(i), .metrics = std::nullopt, .singleBytes = std::nullopt,
+                        .doubleBytes = {}, .characters = {{0x41, 7}}});
+    std::ofstream(stored, std::ios::binary | std::ios::trunc) << advance_store_file::encode(fontEnvironmentFingerprint(), full);
+    AdvanceStore::enable(directory.string());
+    const FontDescription third{.face = "Arial", .sizePoints = 27, .style = fsItalic};
+    measure(third, "A");
+    ASSERT_TRUE(AdvanceStore::save());
+    const auto capped = advance_store_file::decode(readFile(stored), fontEnvironmentFingerprint());
+    ASSERT_TRUE(capped) << "more glyph sets than a file may hold";
+    EXPECT_EQ(capped->size(), advance_store_file::MaxSets);
+    const std::string thirdKey = glyphSetKey(qtFontFor(third, 96)).toStdString();
+    EXPECT_TRUE(std::any_of(capped->begin(), capped->end(), [&](const StoredGlyphSet& set) { return set.key == thirdKey; }));
     fs::remove_all(directory);
 }
 

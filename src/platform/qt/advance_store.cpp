@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -114,15 +115,24 @@ bool AdvanceStore::save() {
     for (const auto& [key, set] : sets) measuredNew = measuredNew || set->measuredAnew();
     if (!measuredNew) return true;
 
-    for (const auto& [key, set] : sets) store.sets.insert_or_assign(key, set->stored(key));
+    // This run's glyph sets first, then those of earlier runs, each in the order of their keys,
+    // until the file is full: the rest is measured again when it is met.
     std::vector<StoredGlyphSet> all;
-    all.reserve(store.sets.size());
-    std::size_t size = 0;
-    for (auto& [key, set] : store.sets) {
-        size += key.size() + 256 * 4 + (set.doubleBytes.size() + set.characters.size()) * 8 + 32;
-        if (size > advance_store_file::MaxFileSize - 4096) break;  // the rest is measured again
-        all.push_back(std::move(set));
+    all.reserve(sets.size() + store.sets.size());
+    for (const auto& [key, set] : sets) {
+        store.sets.erase(key);
+        all.push_back(set->stored(key));
     }
+    std::sort(all.begin(), all.end(), [](const StoredGlyphSet& a, const StoredGlyphSet& b) { return a.key < b.key; });
+    for (auto& [key, set] : store.sets) all.push_back(std::move(set));
+    std::size_t size = 0;
+    std::size_t kept = 0;
+    for (; kept < all.size() && kept < advance_store_file::MaxSets; ++kept) {
+        const StoredGlyphSet& set = all[kept];
+        size += set.key.size() + 256 * 4 + (set.doubleBytes.size() + set.characters.size()) * 8 + 64;
+        if (size > advance_store_file::MaxFileSize - 4096) break;
+    }
+    all.resize(kept);
     store.sets.clear();
     store.read = false;  // read again if fonts are made after this
 

@@ -8,7 +8,6 @@ namespace {
 
 constexpr std::string_view Mark = "TARNADV2";
 constexpr std::size_t MaxKeyLength = 4096;
-constexpr std::size_t MaxSets = 1024;
 constexpr std::size_t MaxCharacters = 0x10000;
 // Advances are pixels of one character; anything beyond this is not a measurement.
 constexpr std::uint32_t MaxAdvance = 1u << 20;

@@ -35,8 +35,9 @@ struct StoredGlyphSet {
 // against the bytes it has, so a truncated, damaged or foreign file is refused, never trusted.
 namespace advance_store_file {
 
-// Files larger than this are neither written nor read.
+// Files larger than this, or with more glyph sets, are neither written nor read.
 constexpr std::size_t MaxFileSize = 32u << 20;
+constexpr std::size_t MaxSets = 1024;
 
 std::string encode(std::string_view fingerprint, const std::vector<StoredGlyphSet>& sets);
 // The glyph sets of `bytes`, or nothing when they are not a whole, undamaged file measured
