@@ -96,13 +96,14 @@ std::string AdvanceStore::defaultDirectory() {
     return {};
 }
 
-const StoredGlyphSet* AdvanceStore::find(std::string_view key) {
+std::optional<StoredGlyphSet> AdvanceStore::take(std::string_view key) {
     StoreState& store = state();
     std::lock_guard lock(store.mutex);
-    if (store.directory.empty()) return nullptr;
+    if (store.directory.empty()) return std::nullopt;
     if (!store.read) readStore(store);
     const auto found = store.sets.find(key);
-    return found != store.sets.end() ? &found->second : nullptr;
+    if (found == store.sets.end()) return std::nullopt;
+    return std::move(store.sets.extract(found).mapped());
 }
 
 bool AdvanceStore::save() {
@@ -111,16 +112,14 @@ bool AdvanceStore::save() {
     StoreState& store = state();
     std::lock_guard lock(store.mutex);
     if (store.directory.empty() || !store.read) return true;  // off, or no font was made
-    bool measuredNew = false;
-    for (const auto& [key, set] : sets) measuredNew = measuredNew || set->measuredAnew();
-    if (!measuredNew) return true;
+    if (std::none_of(sets.begin(), sets.end(), [](const auto& entry) { return entry.second->measuredAnew(); })) return true;
 
     // This run's glyph sets first, then those of earlier runs, each in the order of their keys,
     // until the file is full: the rest is measured again when it is met.
     std::vector<StoredGlyphSet> all;
     all.reserve(sets.size() + store.sets.size());
     for (const auto& [key, set] : sets) {
-        store.sets.erase(key);
+        store.sets.erase(key);  // a set read again after it was taken: the glyph set knows better
         all.push_back(set->stored(key));
     }
     std::sort(all.begin(), all.end(), [](const StoredGlyphSet& a, const StoredGlyphSet& b) { return a.key < b.key; });

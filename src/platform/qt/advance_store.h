@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,9 +20,9 @@ public:
     // $XDG_CACHE_HOME/tarnivel, else ~/.cache/tarnivel; empty when neither can be named.
     static std::string defaultDirectory();
 
-    // The stored advances of a glyph set (glyphSetKey() in UTF-8), when the store is enabled and
-    // knows it. Stays valid until save().
-    static const StoredGlyphSet* find(std::string_view key);
+    // Hands over the stored advances of a glyph set (glyphSetKey() in UTF-8), when the store is
+    // enabled and knows it; the glyph set holds them from then on, and save() asks it for them.
+    static std::optional<StoredGlyphSet> take(std::string_view key);
 
     // Writes the advances of this process's glyph sets, with the stored ones it did not use,
     // when it measured anything new; older files of other environments are removed. Call when

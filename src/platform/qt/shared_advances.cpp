@@ -23,7 +23,7 @@ public:
         if (auto found = sets_.find(key); found != sets_.end()) return found->second;
         if (sets_.size() >= SharedAdvances::MaxGlyphSets) sets_.clear();
         auto set = std::make_shared<SharedAdvances>();
-        if (const StoredGlyphSet* stored = AdvanceStore::find(key.toStdString())) set->restore(*stored);
+        if (auto stored = AdvanceStore::take(key.toStdString())) set->restore(std::move(*stored));
         sets_.emplace(key, set);
         return set;
     }
@@ -79,7 +79,7 @@ const std::array<int, 256>& SharedAdvances::singleBytes(const QFontMetrics& metr
     return singleBytes_;
 }
 
-void SharedAdvances::restore(const StoredGlyphSet& stored) {
+void SharedAdvances::restore(StoredGlyphSet stored) {
     if (stored.metrics) {
         std::call_once(fontMetricsKnown_, [&] {
             fontMetrics_ = *stored.metrics;
@@ -94,8 +94,8 @@ void SharedAdvances::restore(const StoredGlyphSet& stored) {
     }
     // The tables are made when a page first needs them: an English page never pays for the
     // Chinese advances of the same font.
-    storedDoubleBytes_ = stored.doubleBytes;
-    storedCharacters_ = stored.characters;
+    storedDoubleBytes_ = std::move(stored.doubleBytes);
+    storedCharacters_ = std::move(stored.characters);
 }
 
 namespace {

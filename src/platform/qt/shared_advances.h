@@ -47,7 +47,7 @@ public:
 
     // Takes advances known from an earlier run; only before any font measures with this set.
     // Each table is filled when it is made.
-    void restore(const StoredGlyphSet& stored);
+    void restore(StoredGlyphSet stored);
     // Whether a font measured a character with this set that it did not find stored.
     bool measuredAnew() const { return measuredAnew_.load(std::memory_order_relaxed); }
     void noteMeasured() { measuredAnew_.store(true, std::memory_order_relaxed); }
