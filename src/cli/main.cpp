@@ -1,6 +1,8 @@
 // tarnivel-convert: converts web pages into plain-text files from the command line.
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -10,6 +12,9 @@
 
 #ifdef TARNIVEL_MIMALLOC
 #include <mimalloc.h>
+#endif
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
 #endif
 
 // Fontconfig, reached through Qt, keeps allocations until the process ends; in a sanitizer
@@ -37,5 +42,14 @@ int main(int argc, char** argv) {
     tarnivel::AdvanceStore::enable(tarnivel::AdvanceStore::defaultDirectory());
     const int status = tarnivel::RunConvert(arguments, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
     tarnivel::AdvanceStore::save();  // a store that cannot be written costs the next run time, nothing else
-    return status;
+
+    // Every page is written and closed by now. Tearing Qt down would start fontconfig only to
+    // destroy it, which costs a small page more than converting it, so the process ends here.
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_do_leak_check();  // what an ordinary exit would have checked
+#endif
+    std::_Exit(status);
 }

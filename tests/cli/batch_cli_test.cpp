@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -227,7 +228,8 @@ TEST_F(BatchCli, KeptAdvancesGiveTheTextMeasuringGives) {
     };
     const auto keptFiles = [&] {
         std::vector<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(kept)) files.push_back(entry.path());
+        for (const auto& entry : fs::directory_iterator(kept))
+            if (entry.path().filename().string().starts_with("advances-")) files.push_back(entry.path());
         return files;
     };
 
@@ -247,6 +249,45 @@ TEST_F(BatchCli, KeptAdvancesGiveTheTextMeasuringGives) {
     std::ofstream(files[0], std::ios::binary | std::ios::trunc) << full.substr(0, full.size() / 2);
     EXPECT_EQ(convert(withStore, "cut"), measured);
     EXPECT_EQ(Read(files[0]), full) << "a damaged file is measured anew and replaced";
+}
+
+// A later run takes the font environment from the record of fontconfig's inputs instead of
+// starting fontconfig; it must reach the same store as a run that asks fontconfig, and a file
+// fontconfig would now read (here an optional include that appears) must send it to fontconfig.
+TEST_F(BatchCli, KeptAdvancesFollowFontconfigsConfiguration) {
+    const std::string page = Page("en.htm", "<p>Plain <b>bold</b>");
+    const fs::path configuration = dir_ / "fonts";
+    Page("fonts/fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig>\n<include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+                             "<include ignore_missing=\"yes\">extra.conf</include>\n<cachedir>" + (dir_ / "fccache").string() +
+                             "</cachedir>\n</fontconfig>\n");
+    const fs::path kept = dir_ / "cache" / "tarnivel";
+    const auto convert = [&] {
+        const std::string command = "env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=print_suppressions=0 XDG_CACHE_HOME='" +
+                                    (dir_ / "cache").string() + "' FONTCONFIG_FILE=fonts.conf FONTCONFIG_PATH='" + configuration.string() +
+                                    "' '" TARNIVEL_CONVERT "' -q -o '" + Out() + "' '" + page + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(kept)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+
+    const auto first = convert();
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_TRUE(first[0].starts_with("advances-"));
+    EXPECT_TRUE(first[1].starts_with("fontconfig-"));
+    const auto written = fs::last_write_time(kept / first[0]);
+    EXPECT_EQ(convert(), first) << "the recorded inputs name the same store";
+    fs::remove(kept / first[1]);
+    EXPECT_EQ(convert(), first) << "asking fontconfig names the same store";
+    EXPECT_EQ(fs::last_write_time(kept / first[0]), written);
+
+    Page("fonts/extra.conf", "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
+    const auto changed = convert();
+    ASSERT_EQ(changed.size(), 2u);
+    EXPECT_NE(changed[0], first[0]) << "a configuration file that appeared starts another store";
+    EXPECT_EQ(changed[1], first[1]) << "the record stays where it was, rewritten";
+    EXPECT_EQ(convert(), changed);
 }
 
 }  // namespace

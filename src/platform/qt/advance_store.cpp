@@ -1,9 +1,6 @@
 #include "platform/qt/advance_store.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +8,7 @@
 #include <mutex>
 
 #include "platform/qt/font_environment.h"
+#include "platform/qt/replace_file.h"
 #include "platform/qt/shared_advances.h"
 
 namespace tarnivel {
@@ -34,7 +32,7 @@ std::string fileName(const std::string& fingerprint) { return "advances-" + fing
 
 void readStore(StoreState& store) {
     store.read = true;
-    store.fingerprint = fontEnvironmentFingerprint();
+    store.fingerprint = fontEnvironmentFingerprint(store.directory);
     const std::filesystem::path path = std::filesystem::path(store.directory) / fileName(store.fingerprint);
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
@@ -48,25 +46,6 @@ void readStore(StoreState& store) {
         std::string key = set.key;
         store.sets.insert_or_assign(std::move(key), std::move(set));
     }
-}
-
-// Writes `bytes` as `name` in `directory` so that a reader sees the old file or the new one,
-// never a part.
-bool replaceFile(const std::filesystem::path& directory, const std::string& name, const std::string& bytes) {
-    std::string temporary = (directory / ".advances-XXXXXX").string();
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return false;
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n <= 0) break;
-        written += static_cast<std::size_t>(n);
-    }
-    bool complete = written == bytes.size();
-    if (::close(fd) != 0) complete = false;
-    if (complete && std::rename(temporary.c_str(), (directory / name).c_str()) == 0) return true;
-    ::unlink(temporary.c_str());
-    return false;
 }
 
 void removeOtherStores(const std::filesystem::path& directory, const std::string& keep) {

@@ -2,9 +2,12 @@
 
 #include <fontconfig/fontconfig.h>
 #include <link.h>
-#include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -13,22 +16,14 @@
 #include <QScreen>
 #include <QtGlobal>
 
+#include "platform/qt/fontconfig_inputs.h"
+#include "platform/qt/replace_file.h"
+
 extern char** environ;
 
 namespace tarnivel {
 
 namespace {
-
-// "name size mtime" of a file; a missing file still counts, by its name alone.
-std::string fileStamp(const char* path) {
-    std::string stamp(path);
-    struct stat status {};
-    if (::stat(path, &status) == 0) {
-        stamp += ' ' + std::to_string(status.st_size) + ' ' + std::to_string(status.st_mtim.tv_sec) + '.' +
-                 std::to_string(status.st_mtim.tv_nsec);
-    }
-    return stamp;
-}
 
 void addLoadedObjects(std::vector<std::string>& items) {
     items.push_back("exe " + fileStamp("/proc/self/exe"));
@@ -46,27 +41,6 @@ void addLoadedObjects(std::vector<std::string>& items) {
             return 0;
         },
         &items);
-}
-
-void addFontconfig(std::vector<std::string>& items) {
-    items.push_back("fontconfig " + std::to_string(FcGetVersion()));
-    FcConfig* config = FcConfigGetCurrent();
-    if (!config) return;
-    if (FcStrList* files = FcConfigGetConfigFiles(config)) {
-        while (FcChar8* file = FcStrListNext(files)) items.push_back("conf " + fileStamp(reinterpret_cast<const char*>(file)));
-        FcStrListDone(files);
-    }
-    for (const FcSetName which : {FcSetSystem, FcSetApplication}) {
-        const FcFontSet* fonts = FcConfigGetFonts(config, which);
-        if (!fonts) continue;
-        for (int i = 0; i < fonts->nfont; ++i) {
-            FcChar8* file = nullptr;
-            int index = 0;
-            if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
-            FcPatternGetInteger(fonts->fonts[i], FC_INDEX, 0, &index);
-            items.push_back("font " + std::to_string(index) + ' ' + fileStamp(reinterpret_cast<const char*>(file)));
-        }
-    }
 }
 
 void addEnvironment(std::vector<std::string>& items) {
@@ -87,14 +61,7 @@ void addPlatform(std::vector<std::string>& items) {
     items.push_back(platform);
 }
 
-}  // namespace
-
-std::string fontEnvironmentFingerprint() {
-    std::vector<std::string> items{"tarnivel font environment 1"};
-    addPlatform(items);
-    addLoadedObjects(items);
-    addFontconfig(items);
-    addEnvironment(items);
+std::string digest(std::vector<std::string> items) {
     // Order of discovery is not part of the environment.
     std::sort(items.begin() + 1, items.end());
     QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -103,6 +70,73 @@ std::string fontEnvironmentFingerprint() {
         hash.addData(QByteArrayView("\n", 1));
     }
     return hash.result().toHex().left(32).toStdString();
+}
+
+std::string withInputs(std::vector<std::string> items, const std::vector<FontconfigInput>& inputs) {
+    for (const FontconfigInput& input : inputs) items.push_back(input.kind + ' ' + fileStamp(input.path));
+    return digest(std::move(items));
+}
+
+// The record names fontconfig's inputs and the digest they gave. When each input still has its
+// name, size and time, fontconfig would read the same configuration and find the same fonts,
+// so the digest is taken without starting fontconfig, whose parse of its configuration is most
+// of a small page's run. Anything else (a changed input, a damaged record) gives another digest
+// and the inputs are asked of fontconfig again.
+constexpr std::string_view RecordMark = "tarnivel fontconfig inputs 1";
+constexpr std::uintmax_t MaxRecordSize = 16u << 20;
+
+std::optional<std::string> fingerprintFromRecord(const std::filesystem::path& record, const std::vector<std::string>& base) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(record, error);
+    if (error || size > MaxRecordSize) return std::nullopt;
+    std::ifstream in(record, std::ios::binary);
+    std::string line;
+    std::string recorded;
+    if (!std::getline(in, line) || line != RecordMark || !std::getline(in, recorded)) return std::nullopt;
+    std::vector<FontconfigInput> inputs;
+    while (std::getline(in, line)) {
+        const auto tab = line.find('\t');
+        if (tab == std::string::npos) return std::nullopt;
+        inputs.push_back({line.substr(0, tab), line.substr(tab + 1)});
+    }
+    std::string fingerprint = withInputs(base, inputs);
+    if (fingerprint != recorded) return std::nullopt;
+    return fingerprint;
+}
+
+void writeRecord(const std::filesystem::path& directory, const std::string& name, const std::string& fingerprint,
+                 const std::vector<FontconfigInput>& inputs) {
+    std::string text(RecordMark);
+    text += '\n' + fingerprint + '\n';
+    for (const FontconfigInput& input : inputs) {
+        if (input.path.find_first_of("\t\n") != std::string::npos) return;  // cannot be written as a line
+        text += input.kind + '\t' + input.path + '\n';
+    }
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    if (error || !replaceFile(directory, name, text)) return;  // the next run asks fontconfig again
+    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+        const std::string other = entry.path().filename().string();
+        if (other != name && other.starts_with("fontconfig-") && other.ends_with(".list")) std::filesystem::remove(entry.path(), error);
+    }
+}
+
+}  // namespace
+
+std::string fontEnvironmentFingerprint(const std::string& recordDirectory) {
+    std::vector<std::string> base{"tarnivel font environment 2", "fontconfig " + std::to_string(FcGetVersion())};
+    addPlatform(base);
+    addLoadedObjects(base);
+    addEnvironment(base);
+    const std::filesystem::path directory(recordDirectory);
+    const std::string recordName = "fontconfig-" + digest(base) + ".list";
+    if (!recordDirectory.empty()) {
+        if (auto fingerprint = fingerprintFromRecord(directory / recordName, base)) return *fingerprint;
+    }
+    const FontconfigInputs fontconfig = currentFontconfigInputs();
+    std::string fingerprint = withInputs(base, fontconfig.inputs);
+    if (!recordDirectory.empty() && fontconfig.recordable) writeRecord(directory, recordName, fingerprint, fontconfig.inputs);
+    return fingerprint;
 }
 
 }  // namespace tarnivel

@@ -10,6 +10,8 @@ namespace tarnivel {
 // steer them (Qt's, fontconfig's and the locale, which picks the Chinese fallback), and the
 // platform and screen resolution. Two processes with the same digest measure the same advances.
 // Files count by name, size and modification time. Needs a QGuiApplication.
-std::string fontEnvironmentFingerprint();
+// With a `recordDirectory`, fontconfig's inputs are recorded there, and a later process whose
+// inputs are unchanged takes the digest without starting fontconfig.
+std::string fontEnvironmentFingerprint(const std::string& recordDirectory = {});
 
 }  // namespace tarnivel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tarnivel {
+
+// A file or folder whose name, size and modification time decide what fontconfig finds: a
+// configuration file or folder it read, a font folder it scans, a font file with its face
+// index, or a file an <include> names that was missing when fontconfig looked.
+struct FontconfigInput {
+    std::string kind;  // "conf", "dir", "font <index>" or "watch"
+    std::string path;
+};
+
+struct FontconfigInputs {
+    std::vector<FontconfigInput> inputs;
+    // False when an <include> cannot be named exactly (relative to the working folder, or `~`
+    // without HOME): then a record of these inputs could miss a file that appears.
+    bool recordable = true;
+};
+
+// Everything fontconfig's current configuration was made from; initialises fontconfig, which
+// parses its whole configuration.
+FontconfigInputs currentFontconfigInputs();
+
+// "path size mtime"; a missing file still counts, by its name alone.
+std::string fileStamp(const std::string& path);
+
+}  // namespace tarnivel
