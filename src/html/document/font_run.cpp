@@ -33,7 +33,7 @@ int TFontList::BytesToNextRun(int index, int length) const {
 void TFontList::ApplyDefaultFonts(const TSectionList& document) {
     for (TFontObj& run : Runs) {
         TMyFont font = run.RunFont();
-        font.TakeDefaults(document, run.RunLink.Url.empty() ? document.DefaultTextColor : document.DefaultLinkColor);
+        font.TakeDefaults(document, run.RunLink().Url.empty() ? document.DefaultTextColor : document.DefaultLinkColor);
         run.SetFont(document.Fonts.Intern(font));
     }
 }

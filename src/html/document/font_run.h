@@ -27,7 +27,15 @@ public:
 
     int RunStart = 0;
     TScriptShift ScriptShift = ScriptNormal;
-    TUrlTarget RunLink;
+
+    // The run's link: an empty target when it has none, as most runs do. A run that continues
+    // another's link shares its strings (ContinueLinkOf).
+    const TUrlTarget& RunLink() const { return link_ ? *link_ : NoLink(); }
+    void SetRunLink(const TUrlTarget& link) {
+        link_ = link.Url.empty() && link.Target.empty() ? nullptr : std::make_shared<const TUrlTarget>(link);
+    }
+    void ClearRunLink() { link_.reset(); }
+    void ContinueLinkOf(const TFontObj& other) { link_ = other.link_; }
 
     const TMyFont& RunFont() const { return font_->Font; }
     const std::shared_ptr<SharedFont>& Shared() const { return font_; }
@@ -46,6 +54,12 @@ public:
     bool IsMeasuredOn(const Canvas& canvas) const { return font_->MeasuredOn == &canvas; }
 
 private:
+    static const TUrlTarget& NoLink() {
+        static const TUrlTarget none;
+        return none;
+    }
+
+    std::shared_ptr<const TUrlTarget> link_;
     std::shared_ptr<SharedFont> font_;
 };
 

@@ -122,7 +122,7 @@ void ReadableWalk::Text(TSection& section, long long flowX, Pieces& out) {
         for (int i = std::max(line.FirstChar, 0); i < end; ++i) {
             const char c = bytes[static_cast<std::size_t>(i)];
             if (c == ImageMarker) {
-                auto& images = section.InlineImages;
+                auto& images = section.InlineImages();
                 while (nextImage < images.size() && images[nextImage]->TextIndex < i) ++nextImage;
                 if (nextImage == images.size() || images[nextImage]->TextIndex != i) continue;
                 const InlineImage& image = *images[nextImage];
@@ -134,7 +134,7 @@ void ReadableWalk::Text(TSection& section, long long flowX, Pieces& out) {
                 else
                     text += alt;
             } else if (c == ControlMarker) {
-                auto& controls = section.InlineControls;
+                auto& controls = section.InlineControls();
                 while (nextControl < controls.size() && controls[nextControl]->TextIndex < i) ++nextControl;
                 if (nextControl == controls.size() || controls[nextControl]->TextIndex != i) continue;
                 std::vector<std::string> shown = ReadableControlText(*controls[nextControl]);

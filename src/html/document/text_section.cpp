@@ -11,7 +11,7 @@ TSection::TSection(int level, int justify, const TUrlTarget* link, const TMyFont
     TMyFont styled = font;
     styled.style |= styleFlags;
     FontRuns.Runs.emplace_back(0, styled);
-    if (link) FontRuns.back().RunLink = *link;
+    if (link) FontRuns.back().SetRunLink(*link);
     markerFont_ = FontRuns.back().Shared();
 }
 
@@ -38,10 +38,10 @@ void TSection::AppendText(std::string_view text) {
     if (text.front() == ' ') {
         bool dropSpace = TextBytes.empty() || TextBytes.back() == ' ';
         // A line that starts with floating images starts its text without a space.
-        if (!dropSpace && PosCount <= static_cast<int>(InlineImages.size())) {
+        if (!dropSpace && PosCount <= static_cast<int>(InlineImages().size())) {
             dropSpace = true;
             for (int i = 0; i < PosCount && dropSpace; ++i) {
-                const InlineImage& image = *InlineImages[static_cast<size_t>(i)];
+                const InlineImage& image = *InlineImages()[static_cast<size_t>(i)];
                 dropSpace = TextBytes[static_cast<size_t>(i)] == ImageMarker && image.TextIndex == i &&
                             image.IsFloating();
             }
@@ -59,9 +59,8 @@ void TSection::StartFontRun(const TSectionList& document, const TMyFont& font, F
         styled.SetRelSize(document, mulDiv(styled.RelSize, 3, 4));
     std::shared_ptr<SharedFont> shared = document.Fonts.Intern(styled);
     if (FontRuns.empty() || FontRuns.back().RunStart != PosCount) {
-        TUrlTarget link = FontRuns.empty() ? TUrlTarget{} : FontRuns.back().RunLink;
         FontRuns.Runs.emplace_back(PosCount, std::move(shared));
-        FontRuns.back().RunLink = std::move(link);
+        if (FontRuns.size() > 1) FontRuns.back().ContinueLinkOf(FontRuns[FontRuns.size() - 2]);
     } else {
         FontRuns.back().SetFont(std::move(shared));
     }
@@ -71,21 +70,23 @@ void TSection::StartFontRun(const TSectionList& document, const TMyFont& font, F
 void TSection::StartLinkRun(bool isHref, const TSectionList& document, const TMyFont& font, const TUrlTarget& link,
                             FontStyles styleFlags, TScriptShift shift) {
     StartFontRun(document, font, styleFlags, shift);
-    FontRuns.back().RunLink.Clear();
-    if (isHref) FontRuns.back().RunLink = link;
+    if (isHref)
+        FontRuns.back().SetRunLink(link);
+    else
+        FontRuns.back().ClearRunLink();
 }
 
 InlineImage* TSection::InsertImage(std::unique_ptr<InlineImage> image) {
     if (!image) return nullptr;
     image->TextIndex = PosCount;
-    InlineImages.push_back(std::move(image));
+    InlineImage* placed = Objects().Images.emplace_back(std::move(image)).get();
     AppendBytes(std::string_view(&ImageMarker, 1));
-    return InlineImages.back().get();
+    return placed;
 }
 
 void TSection::InsertControl(InlineControl& control) {
     control.TextIndex = PosCount;
-    InlineControls.push_back(&control);
+    Objects().Controls.push_back(&control);
     AppendBytes(std::string_view(&ControlMarker, 1));
 }
 
@@ -102,14 +103,14 @@ void TSection::CopySectionInto(TSection& copy, TSectionList& target) const {
     // The copy takes the fonts of its own document, measured afresh on the canvas it is laid
     // out on (a printer's, say).
     copy.FontRuns.InternInto(target.Fonts);
-    copy.InlineImages.clear();
-    for (const auto& image : InlineImages) {
+    copy.objects_.reset();
+    for (const auto& image : InlineImages()) {
         auto imageCopy = image->CloneFor(target);
         if (!imageCopy) continue;
         imageCopy->TextIndex = image->TextIndex;
-        copy.InlineImages.push_back(std::move(imageCopy));
+        copy.Objects().Images.push_back(std::move(imageCopy));
     }
-    copy.InlineControls = InlineControls;
+    if (!InlineControls().empty()) copy.Objects().Controls = InlineControls();
     copy.NestLevel = NestLevel;
     copy.IndentPx = IndentPx;
     copy.ItemNumber = ItemNumber;
@@ -195,16 +196,33 @@ void TSection::AddLine(const LineRec& line, const LineShape& shape) {
     LineList.push_back(line);
 }
 
+const std::vector<std::unique_ptr<InlineImage>>& TSection::InlineImages() const {
+    static const std::vector<std::unique_ptr<InlineImage>> none;
+    return objects_ ? objects_->Images : none;
+}
+
+const std::vector<InlineControl*>& TSection::InlineControls() const {
+    static const std::vector<InlineControl*> none;
+    return objects_ ? objects_->Controls : none;
+}
+
+TSection::InlineObjects& TSection::Objects() {
+    if (!objects_) objects_ = std::make_unique<InlineObjects>();
+    return *objects_;
+}
+
 InlineImage* TSection::ImageAtIndex(int index) const {
-    auto it = std::lower_bound(InlineImages.begin(), InlineImages.end(), index,
+    const auto& images = InlineImages();
+    auto it = std::lower_bound(images.begin(), images.end(), index,
                                [](const std::unique_ptr<InlineImage>& im, int i) { return im->TextIndex < i; });
-    return (it != InlineImages.end() && (*it)->TextIndex == index) ? it->get() : nullptr;
+    return (it != images.end() && (*it)->TextIndex == index) ? it->get() : nullptr;
 }
 
 InlineControl* TSection::ControlAtIndex(int index) const {
-    auto it = std::lower_bound(InlineControls.begin(), InlineControls.end(), index,
+    const auto& controls = InlineControls();
+    auto it = std::lower_bound(controls.begin(), controls.end(), index,
                                [](const InlineControl* c, int i) { return c->TextIndex < i; });
-    return (it != InlineControls.end() && (*it)->TextIndex == index) ? *it : nullptr;
+    return (it != controls.end() && (*it)->TextIndex == index) ? *it : nullptr;
 }
 
 }  // namespace tarnivel

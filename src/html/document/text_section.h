@@ -52,8 +52,9 @@ public:
 
     std::string TextBytes;  // its size is PosCount
     TFontList FontRuns;
-    std::vector<std::unique_ptr<InlineImage>> InlineImages;  // in text order
-    std::vector<InlineControl*> InlineControls;              // in text order; the forms own them
+    // The images and controls standing in the text, in text order; the forms own the controls.
+    const std::vector<std::unique_ptr<InlineImage>>& InlineImages() const;
+    const std::vector<InlineControl*>& InlineControls() const;
     int NestLevel = 0;
     int IndentPx = 0;  // NestLevel x 35
     int ItemNumber = 0;
@@ -140,6 +141,15 @@ protected:
     InlineControl* ControlAtIndex(int index) const;
 
 private:
+    // Few sections hold an image or a control, and a huge page has tens of thousands of
+    // sections: their lists are made with the first object.
+    struct InlineObjects {
+        std::vector<std::unique_ptr<InlineImage>> Images;
+        std::vector<InlineControl*> Controls;
+    };
+    std::unique_ptr<InlineObjects> objects_;
+    InlineObjects& Objects();
+
     // Lines from FromLine up to the next entry's FromLine have this shape.
     struct ShapeSpan {
         int FromLine = 0;

@@ -63,7 +63,7 @@ void TSection::DrawLine(Canvas& canvas, const LineRec& line, const LineShape& sh
 
     const std::string_view text(TextBytes);
     const int end = std::min(PosCount, line.FirstChar + line.LineLen);
-    ObjectCursor objects(InlineImages, InlineControls, line.FirstChar);
+    ObjectCursor objects(InlineImages(), InlineControls(), line.FirstChar);
     for (int i = std::max(0, line.FirstChar); i < end;) {
         objects.SkipTo(i);
         const TFontObj* run = FontRuns.RunAtIndex(i);

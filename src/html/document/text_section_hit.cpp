@@ -31,7 +31,7 @@ bool TSection::LinkAtPoint(Canvas& canvas, int x, int y, TUrlTarget& link, Inlin
     x = clampCoordinate(x);
     y = clampCoordinate(y);
     const int docY = DocTop + y;
-    for (auto& image : InlineImages) {
+    for (auto& image : InlineImages()) {
         int offsetX = 0, offsetY = 0;
         if (!image->HitTest(x, docY, offsetX, offsetY)) continue;
         if (InlineControl* imageControl = image->ImageControl()) {
@@ -40,8 +40,8 @@ bool TSection::LinkAtPoint(Canvas& canvas, int x, int y, TUrlTarget& link, Inlin
             return true;
         }
         const TFontObj* run = FontRuns.RunAtIndex(image->TextIndex);
-        if (run && !run->RunLink.Url.empty()) {
-            link = run->RunLink;
+        if (run && !run->RunLink().Url.empty()) {
+            link = run->RunLink();
             if (image->ServerMap()) link.Url += "?" + std::to_string(offsetX) + "," + std::to_string(offsetY);
             return true;
         }
@@ -58,8 +58,8 @@ bool TSection::LinkAtPoint(Canvas& canvas, int x, int y, TUrlTarget& link, Inlin
                            nullptr, ignored);
     if (n >= line.LineLen) return false;
     const TFontObj* run = FontRuns.RunAtIndex(line.FirstChar + n);
-    if (!run || run->RunLink.Url.empty()) return false;
-    link = run->RunLink;
+    if (!run || run->RunLink().Url.empty()) return false;
+    link = run->RunLink();
     return true;
 }
 

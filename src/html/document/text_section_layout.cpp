@@ -105,7 +105,7 @@ int TSection::FitCount(RunFontSelector& fonts, TFontList::Cursor runs, int start
                        int y, std::vector<InlineImage*>* pendingFloats, int& floatHeight) {
     if (start < 0 || start >= PosCount) return 0;
     Canvas& canvas = fonts.canvas();
-    ObjectCursor objects(InlineImages, InlineControls, start);
+    ObjectCursor objects(InlineImages(), InlineControls(), start);
     const std::string_view text(TextBytes);
     long long used = 0;
     bool lineEmpty = true;
@@ -176,7 +176,7 @@ int TSection::StretchWidth(RunFontSelector& fonts, int start, int count, bool dr
         while (count > 1 && TextBytes[static_cast<size_t>(start + count - 1)] == ' ') --count;
     const std::string_view text(TextBytes);
     Canvas& canvas = fonts.canvas();
-    ObjectCursor objects(InlineImages, InlineControls, start);
+    ObjectCursor objects(InlineImages(), InlineControls(), start);
     TFontList::Cursor runs(FontRuns, start);
     const int end = start + count;
     long long width = 0;
@@ -220,7 +220,7 @@ void TSection::CompleteLine(LineBuilder& b, TFontList::Cursor runs, int start, i
         }
     }
     // Only the objects standing in the line raise it: they are visited, not every byte.
-    ObjectCursor objects(InlineImages, InlineControls, start);
+    ObjectCursor objects(InlineImages(), InlineControls(), start);
     for (int i = objects.NextIndex(); i < end; objects.SkipTo(i + 1), i = objects.NextIndex()) {
         if (const InlineImage* image = objects.ImageAt(i)) {
             const int h = image->BoxHeight;
@@ -290,11 +290,11 @@ int TSection::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWidt
     maxWidth = indents.FlowWidth;
     FontRuns.Measure(canvas);
     SizeImages(canvas);
-    for (auto& image : InlineImages) maxWidth = std::max(maxWidth, clampCoordinate(static_cast<long long>(image->BoxWidth) + IndentPx));
-    for (InlineControl* control : InlineControls)
+    for (auto& image : InlineImages()) maxWidth = std::max(maxWidth, clampCoordinate(static_cast<long long>(image->BoxWidth) + IndentPx));
+    for (InlineControl* control : InlineControls())
         if (control->HasWindowControl())
             maxWidth = std::max(maxWidth, clampCoordinate(static_cast<long long>(controlWidth(*control)) + IndentPx));
-    for (auto& image : InlineImages) image->FloatTop = 0;
+    for (auto& image : InlineImages()) image->FloatTop = 0;
 
     const std::string_view text(TextBytes);
     auto isBreak = [&](int i) { return text[static_cast<size_t>(i)] == ' ' || isObjectMarker(text[static_cast<size_t>(i)]); };
@@ -353,7 +353,7 @@ void TSection::MeasureWidths(Canvas& canvas, int& minWidth, int& maxWidth) {
     FontRuns.Measure(canvas);
     long long floats = 0;
     SizeImages(canvas);
-    for (auto& image : InlineImages) {
+    for (auto& image : InlineImages()) {
         if (image->IsFloating())
             floats += image->BoxWidth + image->SideSpace;
         else
@@ -373,7 +373,7 @@ void TSection::MeasureWidths(Canvas& canvas, int& minWidth, int& maxWidth) {
 }
 
 void TSection::SizeImages(Canvas& canvas) {
-    for (auto& image : InlineImages) {
+    for (auto& image : InlineImages()) {
         if (OwnerDocument) {
             const TFontObj* run = FontRuns.RunAtIndex(image->TextIndex);
             if (run) image->LayOut(*OwnerDocument, canvas, *run);

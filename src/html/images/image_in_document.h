@@ -13,7 +13,7 @@ namespace tarnivel {
 // layers are known:
 //     ImageInDocument<TSectionList, TFontObj, TUrlTarget>
 // It reads the document's ImagesShown, IsPrintCopy, ScrollTop, BackColor, ImageMaps and
-// AnimatedImages, the owner cell's HasOwnBackground and OwnBackground, and the run's RunLink,
+// AnimatedImages, the owner cell's HasOwnBackground and OwnBackground, and the run's RunLink(),
 // RunFont().color, RunHeight and Descent.
 template <class Document, class Run, class Link, class Cell = TCell>
 class ImageInDocument final : public TImageObj {
@@ -71,7 +71,7 @@ class ImageInDocument final : public TImageObj {
     }
 
     static ImageRunState RunStateOf(const Run& run) {
-        return {!run.RunLink.Url.empty(), run.RunFont().color, run.RunHeight(), run.Descent(), run.RunFont().encoding};
+        return {!run.RunLink().Url.empty(), run.RunFont().color, run.RunHeight(), run.Descent(), run.RunFont().encoding};
     }
 
     ImageSource* source_;

@@ -56,7 +56,7 @@ std::vector<const TImageObj*> Images(THTMLViewer& viewer) {
     std::vector<const TImageObj*> images;
     for (const auto& section : viewer.core().Document().Sections)
         if (const auto* text = dynamic_cast<const TSection*>(section.get()))
-            for (const auto& image : text->InlineImages)
+            for (const auto& image : text->InlineImages())
                 if (const auto* picture = dynamic_cast<const TImageObj*>(image.get())) images.push_back(picture);
     return images;
 }

@@ -52,7 +52,7 @@ TEST_F(FormLayout, OnlyControlsWithAWindowStandInTheText) {
     for (const Case& c : cases) {
         TFormControlObj& control = standIn(FormElement::Input, c.attributes);
         EXPECT_EQ(section->TextBytes, c.text) << c.attributes.Type;
-        EXPECT_EQ(section->InlineControls.size(), c.text.size() == 5 ? 1u : 0u);
+        EXPECT_EQ(section->InlineControls().size(), c.text.size() == 5 ? 1u : 0u);
         if (c.text.size() == 5) {
             EXPECT_EQ(control.TextIndex, 2);
         }

@@ -56,7 +56,7 @@ TEST_F(LayoutTest, ObjectsTakeOnePositionEach) {
     section.InsertImage(std::make_unique<FakeImage>(10, 10, AlignBottom));
     section.InsertControl(control);
     EXPECT_EQ(section.TextBytes, std::string("\xD6\xD0\4\2"));
-    EXPECT_EQ(section.InlineImages[0]->TextIndex, 2);
+    EXPECT_EQ(section.InlineImages()[0]->TextIndex, 2);
     EXPECT_EQ(control.TextIndex, 3);
     layOut(600);
     EXPECT_EQ(document.TextLength(), 4);
@@ -88,15 +88,15 @@ TEST_F(LayoutTest, FontRunsStartAtTheEndAndKeepTheLink) {
     section.StartFontRun(document, font, fsUnderline);
     ASSERT_EQ(section.FontRuns.size(), 2);
     EXPECT_EQ(section.FontRuns[1].RunStart, 2);
-    EXPECT_EQ(section.FontRuns[1].RunLink, link);
+    EXPECT_EQ(section.FontRuns[1].RunLink(), link);
     EXPECT_EQ(section.FontRuns[1].RunFont().style, fsUnderline);
     section.AppendText("c");
     section.StartLinkRun(false, document, font, link);
-    EXPECT_TRUE(section.FontRuns[2].RunLink.Url.empty());
+    EXPECT_TRUE(section.FontRuns[2].RunLink().Url.empty());
     section.AppendText("d");
     const TUrlTarget other{"b.htm", ""};
     section.StartLinkRun(true, document, font, other);
-    EXPECT_EQ(section.FontRuns[3].RunLink, other);
+    EXPECT_EQ(section.FontRuns[3].RunLink(), other);
 
     struct Lookup {
         int index;

@@ -35,7 +35,7 @@ class ImageListTest : public ImageTest {
         layOut();
         draw();
     }
-    const TImageList& images() const { return last->InlineImages; }
+    const TImageList& images() const { return last->InlineImages(); }
     FakeSource source;
 };
 

@@ -85,20 +85,20 @@ TEST(BuilderFonts, LinksUnderlineInTheLinkColour) {
     const TFontObj* x = page.RunAt("X");
     EXPECT_EQ(x->RunFont().style, fsUnderline);
     EXPECT_EQ(x->RunFont().color, LinkColour);
-    EXPECT_EQ(x->RunLink, (TUrlTarget{"", "_top"}));
+    EXPECT_EQ(x->RunLink(), (TUrlTarget{"", "_top"}));
     const TFontObj* y = page.RunAt("Y");
     EXPECT_EQ(y->RunFont().style, 0);
-    EXPECT_EQ(y->RunLink, TUrlTarget{});
+    EXPECT_EQ(y->RunLink(), TUrlTarget{});
     // A second HREF ends the first link before it opens its own.
-    EXPECT_EQ(page.RunAt("Z")->RunLink, (TUrlTarget{"q.htm", ""}));
+    EXPECT_EQ(page.RunAt("Z")->RunLink(), (TUrlTarget{"q.htm", ""}));
     EXPECT_EQ(page.RunAt("W")->RunFont().style, 0);
     EXPECT_EQ(page.RunAt("W")->RunFont().color, clBlack | PaletteRelative);
 }
 
 TEST(BuilderFonts, LinkReachesSectionsStartedInsideIt) {
     ParsedPage page("<A HREF=x.htm>a<P>X</A>Y");
-    EXPECT_EQ(page.RunAt("X")->RunLink.Url, "x.htm");
-    EXPECT_EQ(page.RunAt("Y")->RunLink.Url, "");
+    EXPECT_EQ(page.RunAt("X")->RunLink().Url, "x.htm");
+    EXPECT_EQ(page.RunAt("Y")->RunLink().Url, "");
 }
 
 TEST(BuilderFonts, TwentySixNestedFontsOverflowQuietly) {

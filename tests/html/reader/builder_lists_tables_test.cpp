@@ -126,7 +126,7 @@ TEST(BuilderStructures, CellsStartFromTheTableState) {
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(after->RunFont().style & fsItalic, 0);
     EXPECT_EQ(after->RunFont().RelSize, 12);
-    EXPECT_TRUE(after->RunLink.Url.empty());
+    EXPECT_TRUE(after->RunLink().Url.empty());
     EXPECT_EQ(SectionHolding(page.document, "after").TextAlign, AlignTextCentre);
 }
 
@@ -225,8 +225,8 @@ TEST(BuilderStructures, ImagesAndImageSubmits) {
               "T0:a\x04"
               "b\x04");
     const auto& text = FirstText(page.document);
-    ASSERT_EQ(text.InlineImages.size(), 2u);
-    const auto* image = dynamic_cast<const TImageObj*>(text.InlineImages[0].get());
+    ASSERT_EQ(text.InlineImages().size(), 2u);
+    const auto* image = dynamic_cast<const TImageObj*>(text.InlineImages()[0].get());
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->SourceName, std::optional<std::string>("p.gif"));
     EXPECT_EQ(image->RequestedWidth, 100);
@@ -234,8 +234,8 @@ TEST(BuilderStructures, ImagesAndImageSubmits) {
     EXPECT_EQ(image->OwnerCell, &page.document);
     EXPECT_EQ(image->ImageControl(), nullptr);
     ASSERT_EQ(page.document.AllControls.size(), 1u);
-    EXPECT_EQ(text.InlineImages[1]->ImageControl(), page.document.AllControls[0]);
-    EXPECT_TRUE(text.InlineControls.empty());
+    EXPECT_EQ(text.InlineImages()[1]->ImageControl(), page.document.AllControls[0]);
+    EXPECT_TRUE(text.InlineControls().empty());
 }
 
 TEST(BuilderStructures, PreformattedTextTakesImagesControlsAndMaps) {

@@ -58,8 +58,8 @@ TEST_F(ViewerImageTest, APageAndItsReloadDecodeEachPictureOnce) {
     // The images have the picture's size.
     const TSection* text = firstText();
     ASSERT_NE(text, nullptr);
-    ASSERT_EQ(text->InlineImages.size(), 4u);
-    const auto& image = dynamic_cast<const TImageObj&>(*text->InlineImages[1]);
+    ASSERT_EQ(text->InlineImages().size(), 4u);
+    const auto& image = dynamic_cast<const TImageObj&>(*text->InlineImages()[1]);
     EXPECT_EQ(image.HeldPicture(), TImageObj::Held::Picture);
     EXPECT_EQ(image.DrawnWidth, 7);
     EXPECT_EQ(image.DrawnHeight, 5);
@@ -73,7 +73,7 @@ TEST_F(ViewerImageTest, WithoutRequestsPicturesAreFilesBesideThePage) {
     show("f.htm", "<img src=\"pic.png\">");
     const TSection* text = firstText();
     ASSERT_NE(text, nullptr);
-    const auto& image = dynamic_cast<const TImageObj&>(*text->InlineImages[0]);
+    const auto& image = dynamic_cast<const TImageObj&>(*text->InlineImages()[0]);
     EXPECT_EQ(image.HeldPicture(), TImageObj::Held::ErrorGlyph);
     EXPECT_EQ(*image.SourceName, (dir / "pic.png").string());
     EXPECT_EQ(cache().Count(), 0u);

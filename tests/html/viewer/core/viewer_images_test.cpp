@@ -13,7 +13,7 @@ std::vector<const TImageObj*> imagesOf(const TSectionList& document) {
     std::vector<const TImageObj*> images;
     for (const auto& section : document.Sections)
         if (const auto* text = dynamic_cast<const TSection*>(section.get()))
-            for (const auto& image : text->InlineImages) images.push_back(static_cast<const TImageObj*>(image.get()));
+            for (const auto& image : text->InlineImages()) images.push_back(static_cast<const TImageObj*>(image.get()));
     return images;
 }
 

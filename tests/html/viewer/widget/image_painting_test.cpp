@@ -28,7 +28,7 @@ class ViewerImageTest : public ViewerWidgetTest {
         std::vector<const TImageObj*> found;
         for (const auto& section : viewer->core().Document().Sections)
             if (const auto* text = dynamic_cast<const TSection*>(section.get()))
-                for (const auto& image : text->InlineImages) found.push_back(static_cast<const TImageObj*>(image.get()));
+                for (const auto& image : text->InlineImages()) found.push_back(static_cast<const TImageObj*>(image.get()));
         return found;
     }
     // The panel point `dx`, `dy` into an image's picture.
