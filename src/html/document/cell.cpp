@@ -22,12 +22,11 @@ void TCell::Add(std::unique_ptr<TSectionBase> section) {
     if (!section) return;
     TSectionBase& added = *section;
     Sections.push_back(std::move(section));
-    if (auto* text = dynamic_cast<TSection*>(&added)) {
-        // An empty preformatted line still makes a line.
-        if (text->IsPreformatted() && text->PosCount == 0) text->AppendText(" ");
-    }
+    auto* text = dynamic_cast<TSection*>(&added);
+    // An empty preformatted line still makes a line.
+    if (text && text->IsPreformatted() && text->PosCount == 0) text->AppendText(" ");
     added.OwnerDocument = OwnerDocument;
-    if (auto* text = dynamic_cast<TSection*>(&added)) {
+    if (text) {
         // A section made before it had a document shares the document's fonts from now on.
         if (OwnerDocument) text->InternFonts(OwnerDocument->Fonts);
         text->ReleaseSpare();

@@ -196,15 +196,7 @@ void TSection::AddLine(const LineRec& line, const LineShape& shape) {
     LineList.push_back(line);
 }
 
-const std::vector<std::unique_ptr<InlineImage>>& TSection::InlineImages() const {
-    static const std::vector<std::unique_ptr<InlineImage>> none;
-    return objects_ ? objects_->Images : none;
-}
-
-const std::vector<InlineControl*>& TSection::InlineControls() const {
-    static const std::vector<InlineControl*> none;
-    return objects_ ? objects_->Controls : none;
-}
+const TSection::InlineObjects TSection::NoObjects;
 
 TSection::InlineObjects& TSection::Objects() {
     if (!objects_) objects_ = std::make_unique<InlineObjects>();

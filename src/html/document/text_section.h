@@ -53,8 +53,8 @@ public:
     std::string TextBytes;  // its size is PosCount
     TFontList FontRuns;
     // The images and controls standing in the text, in text order; the forms own the controls.
-    const std::vector<std::unique_ptr<InlineImage>>& InlineImages() const;
-    const std::vector<InlineControl*>& InlineControls() const;
+    const std::vector<std::unique_ptr<InlineImage>>& InlineImages() const { return (objects_ ? *objects_ : NoObjects).Images; }
+    const std::vector<InlineControl*>& InlineControls() const { return (objects_ ? *objects_ : NoObjects).Controls; }
     int NestLevel = 0;
     int IndentPx = 0;  // NestLevel x 35
     int ItemNumber = 0;
@@ -147,6 +147,7 @@ private:
         std::vector<std::unique_ptr<InlineImage>> Images;
         std::vector<InlineControl*> Controls;
     };
+    static const InlineObjects NoObjects;
     std::unique_ptr<InlineObjects> objects_;
     InlineObjects& Objects();
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "html/reader/attribute.h"
 #include "html/reader/byte_classes.h"
@@ -84,11 +86,28 @@ private:
         CurUpChar = UpperCaseBytes[c];
     }
     void NextCharSlowly();
+    // The bytes after the current character that NextChar would take one by one as they stand,
+    // up to the first for which `stop` holds: consumed at once and handed back, the current
+    // character left as it is. Empty while a byte is held back.
+    template <class Stop>
+    std::string_view TakeRunAfterCurrent(Stop stop) {
+        if (hasPushedBack_) return {};
+        const unsigned char* const begin = source_->WindowNext();
+        const unsigned char* const end = source_->WindowEnd();
+        const unsigned char* next = begin;
+        while (next != end && ByteClasses[*next] & TakenAsIs && !stop(*next)) ++next;
+        source_->SkipTo(next);
+        return {reinterpret_cast<const char*>(begin), static_cast<std::size_t>(next - begin)};
+    }
     // Consumes the next raw byte when it is `wanted` (never the end byte); any other byte is left
     // to be read next. Only while no byte is held back.
     bool TakeRawByteIf(unsigned char wanted);
     // The next raw byte, left to be read next.
     unsigned char PeekRawByte();
+    // Reads the letters from the current character on, upper-cased; the first `Limit` are kept
+    // in `name`. Returns how many were kept.
+    template <std::size_t Limit>
+    std::size_t ReadName(std::array<char, Limit>& name);
     // After <STYLE>: skips up to and past its end tag, or to the end of input.
     void SkipStyleContent();
     // The referenced character into the token text; false when it is no character to write.

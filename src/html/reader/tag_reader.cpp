@@ -30,11 +30,7 @@ void TScanner::ReadTag() {
     if (endTag) NextChar();
 
     std::array<char, TagNameLimit> name;  // only the first `length` bytes are read
-    std::size_t length = 0;
-    while (IsUpperLetter(CurUpChar)) {
-        if (length < TagNameLimit) name[length++] = static_cast<char>(CurUpChar);
-        NextChar();
-    }
+    const std::size_t length = ReadName(name);
     CurSymbol = LookupTag(std::string_view(name.data(), length), endTag);
     // STYLE is no tag of the table; it stays an unknown tag, but its style sheet is no text.
     const bool style = !endTag && std::string_view(name.data(), length) == "STYLE";
@@ -60,6 +56,21 @@ void TScanner::ReadTag() {
     while (CurUpChar != '>' && !AtEnd()) NextChar();
     NextChar();
     if (style) SkipStyleContent();
+}
+
+template <std::size_t Limit>
+std::size_t TScanner::ReadName(std::array<char, Limit>& name) {
+    std::size_t length = 0;
+    const auto keep = [&](unsigned char upper) {
+        if (length < Limit) name[length++] = static_cast<char>(upper);
+    };
+    while (IsUpperLetter(CurUpChar)) {
+        keep(CurUpChar);
+        for (const char c : TakeRunAfterCurrent([](unsigned char c) { return !IsUpperLetter(UpperCaseBytes[c]); }))
+            keep(UpperCaseBytes[static_cast<unsigned char>(c)]);
+        NextChar();
+    }
+    return length;
 }
 
 void TScanner::SkipStyleContent() {
@@ -91,11 +102,7 @@ bool TScanner::ReadAttribute(THtmlSymbol& symbol, std::string& text, std::int32_
     if (!IsUpperLetter(CurUpChar)) return false;
 
     std::array<char, AttributeNameLimit + 1> name{};
-    std::size_t length = 0;
-    while (IsUpperLetter(CurUpChar)) {
-        if (length < name.size()) name[length++] = static_cast<char>(CurUpChar);
-        NextChar();
-    }
+    const std::size_t length = ReadName(name);
     symbol = LookupAttribute(std::string_view(name.data(), length));
 
     SkipBlanks();
@@ -129,6 +136,7 @@ void TScanner::ReadQuotedValue(std::string& text, std::int32_t& number) {
         }
         // A value broken over lines is joined without a space.
         if (CurChar != CR) text.push_back(static_cast<char>(CurChar));
+        text.append(TakeRunAfterCurrent([quote](unsigned char c) { return c == quote || c == '&'; }));
         NextChar();
     }
     if (CurUpChar == quote) NextChar();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "html/reader/attribute.h"
 #include "token_stream.h"
 
@@ -34,6 +36,21 @@ struct ReadTagResult {
     std::vector<Attr> attributes;
     std::string after;
 };
+
+// The first tag after any text, with the token that follows it.
+ReadTagResult ReadTagOf(TScanner& scanner) {
+    scanner.NextSymbol();
+    while (scanner.CurSymbol == hsText) scanner.NextSymbol();
+    ReadTagResult result{scanner.CurSymbol, scanner.TagValue, {}, {}};
+    for (const TAttribute& a : scanner.Attributes) result.attributes.push_back({a.Symbol, a.Text, a.Number});
+    scanner.NextSymbol();
+    if (scanner.CurSymbol == hsText) result.after = scanner.TokenText.Str();
+    return result;
+}
+
+bool operator==(const ReadTagResult& a, const ReadTagResult& b) {
+    return a.symbol == b.symbol && a.tagValue == b.tagValue && a.attributes == b.attributes && a.after == b.after;
+}
 
 ReadTagResult ReadFirstTag(const std::string& input) {
     auto scanner = ScannerOver(input);
@@ -102,6 +119,29 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"EmptyBareValue", "<A HREF=>x", hsA, 0, {{hsHref, "", 0}}, "x"},
         TagCase{"OverlongNameIsUnknown", "<A HREFHREFHREFHREFHREF=1>", hsA, 0, {{hsUnknownAttr, "1", 1}}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Names and quoted values are taken from the source's window in one go: wherever a window ends
+// inside the tag (the stream is read in 250-byte chunks), the tag reads as from one buffer.
+TEST(ReadTagInChunks, GivesWhatOneBufferGives) {
+    const std::string tags[] = {
+        "<A HREF=\"a&amp;b&#65;c\" NAME='top'>x",
+        "<a href=\"page\r\n2.htm\" target=\"_top\">x",
+        "<A HREF=\"page\r2.htm\"\rNAME=a\rb>x",
+        "<TABLE BORDER WIDTH=\"50%\" CellPadding=3>x",
+        "<IMG ALT=\"\xC4\xE3\tb<!-- c -->d\" SRC=a.gif>x",
+        "<BLOCKQUOTE CLASS=\"one two\">x",
+    };
+    for (const std::string& tag : tags) {
+        const ReadTagResult whole = ReadTagOf(*ScannerOver(tag));
+        for (std::size_t split = 1; split < tag.size(); ++split) {
+            const std::string input = std::string(250 - split, 'w') + tag;
+            std::istringstream stream(input);
+            TScanner scanner(std::make_unique<TStreamSource>(stream));
+            scanner.NextChar();
+            EXPECT_EQ(ReadTagOf(scanner), whole) << tag << " split after " << split;
+        }
+    }
+}
 
 TEST(AttributeList, OnlyCollectingTagsReplaceIt) {
     auto scanner = ScannerOver("<FONT COLOR=red><SPAN CLASS=x></FONT><CENTER ALIGN=left>");
