@@ -25,8 +25,8 @@ std::string RomanNumeral(int number, bool lowerCase) {
 
 }  // namespace
 
-TUListItem::TUListItem(int level, const TUrlTarget* link, const TMyFont& font, FontStyles styleFlags)
-    : TSection(level, AlignTextLeft, link, font, styleFlags) {
+TUListItem::TUListItem(int level, const TUrlTarget* link, const TMyFont& font, FontStyles styleFlags, FontPool* pool)
+    : TSection(level, AlignTextLeft, link, font, styleFlags, pool) {
     ItemKind = UnorderedItem;
 }
 
@@ -67,8 +67,8 @@ void TUListItem::DrawMarker(Canvas& canvas, int x0, int y, const LineShape& line
         canvas.drawEllipse(circle, document.DefaultTextColor, document.BackColor, true);
 }
 
-TDListItem::TDListItem(int level, const TUrlTarget* link, const TMyFont& font, FontStyles styleFlags)
-    : TUListItem(level, link, font, styleFlags) {
+TDListItem::TDListItem(int level, const TUrlTarget* link, const TMyFont& font, FontStyles styleFlags, FontPool* pool)
+    : TUListItem(level, link, font, styleFlags, pool) {
     ItemKind = DefinitionItem;
 }
 
@@ -80,8 +80,8 @@ std::unique_ptr<TSectionBase> TDListItem::CloneInto(TSectionList& target) const 
 }
 
 TOListItem::TOListItem(int level, const TUrlTarget* link, const TMyFont& font, char listStyle, int itemNumber,
-                       FontStyles styleFlags)
-    : TUListItem(level, link, font, styleFlags), ListStyle(listStyle) {
+                       FontStyles styleFlags, FontPool* pool)
+    : TUListItem(level, link, font, styleFlags, pool), ListStyle(listStyle) {
     ItemKind = OrderedItem;
     ItemNumber = itemNumber;
 }

@@ -12,7 +12,7 @@ namespace tarnivel {
 // Bullets are painted only; they never reach the plain text.
 class TUListItem : public TSection {
 public:
-    TUListItem(int level, const TUrlTarget* link, const TMyFont& font, FontStyles styleFlags = 0);
+    TUListItem(int level, const TUrlTarget* link, const TMyFont& font, FontStyles styleFlags = 0, FontPool* pool = nullptr);
 
     bool Plain = false;  // the list asked for no bullets
 
@@ -28,7 +28,7 @@ protected:
 // An item of a definition list: no marker.
 class TDListItem : public TUListItem {
 public:
-    TDListItem(int level, const TUrlTarget* link, const TMyFont& font, FontStyles styleFlags = 0);
+    TDListItem(int level, const TUrlTarget* link, const TMyFont& font, FontStyles styleFlags = 0, FontPool* pool = nullptr);
 
     std::unique_ptr<TSectionBase> CloneInto(TSectionList& target) const override;
 
@@ -44,7 +44,7 @@ public:
     static constexpr size_t MaxMarkerLength = 7;  // marker and full stop together
 
     TOListItem(int level, const TUrlTarget* link, const TMyFont& font, char listStyle, int itemNumber,
-               FontStyles styleFlags = 0);
+               FontStyles styleFlags = 0, FontPool* pool = nullptr);
 
     char ListStyle = '1';  // 'A', 'a', 'I', 'i', or anything else for decimal numbers
 

@@ -6,8 +6,8 @@
 
 namespace tarnivel {
 
-TPreFormated::TPreFormated(int level, const TUrlTarget* link, const TMyFont& font, FontStyles styleFlags)
-    : TSection(level, AlignTextLeft, link, font, styleFlags) {}
+TPreFormated::TPreFormated(int level, const TUrlTarget* link, const TMyFont& font, FontStyles styleFlags, FontPool* pool)
+    : TSection(level, AlignTextLeft, link, font, styleFlags, pool) {}
 
 std::unique_ptr<TSectionBase> TPreFormated::CloneInto(TSectionList& target) const {
     auto copy = std::make_unique<TPreFormated>(NestLevel, nullptr, MarkerFont());

@@ -16,7 +16,7 @@ public:
     // The most a preformatted line asks of its flow's minimum width.
     static constexpr int MaxMinimumWidth = 500;
 
-    TPreFormated(int level, const TUrlTarget* link, const TMyFont& font, FontStyles styleFlags = 0);
+    TPreFormated(int level, const TUrlTarget* link, const TMyFont& font, FontStyles styleFlags = 0, FontPool* pool = nullptr);
 
     std::unique_ptr<TSectionBase> CloneInto(TSectionList& target) const override;
     int LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWidth, int& counter) override;

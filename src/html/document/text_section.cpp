@@ -6,11 +6,15 @@
 
 namespace tarnivel {
 
-TSection::TSection(int level, int justify, const TUrlTarget* link, const TMyFont& font, FontStyles styleFlags)
+TSection::TSection(int level, int justify, const TUrlTarget* link, const TMyFont& font, FontStyles styleFlags,
+                   FontPool* pool)
     : NestLevel(level), IndentPx(IndentManager::LevelIndent * level), TextAlign(static_cast<std::uint8_t>(justify)) {
     TMyFont styled = font;
     styled.style |= styleFlags;
-    FontRuns.Runs.emplace_back(0, styled);
+    if (pool)
+        FontRuns.Runs.emplace_back(0, pool->Intern(styled));
+    else
+        FontRuns.Runs.emplace_back(0, styled);
     if (link) FontRuns.back().SetRunLink(*link);
     markerFont_ = FontRuns.back().Shared();
 }

@@ -46,8 +46,10 @@ enum TClearMode : std::uint8_t { ClearNone = 0, ClearLeft = 1, ClearRight = 2, C
 // and, after layout, its lines.
 class TSection : public TSectionBase {
 public:
-    // `styleFlags` are the reader's style flags in force, widening the font's style.
-    TSection(int level, int justify, const TUrlTarget* link, const TMyFont& font, FontStyles styleFlags = 0);
+    // `styleFlags` are the reader's style flags in force, widening the font's style. With the
+    // `pool` of the document it will join, the section shares the document's font at once.
+    TSection(int level, int justify, const TUrlTarget* link, const TMyFont& font, FontStyles styleFlags = 0,
+             FontPool* pool = nullptr);
     ~TSection() override;
 
     std::string TextBytes;  // its size is PosCount

@@ -24,11 +24,11 @@ void THtmlParser::StartListItem(int depth, THtmlSymbol listSymbol, bool plain, c
         if (const TAttribute* value = FindAttribute(scanner_.Attributes, hsValue); value && value->Number > 0)
             number = value->Number;
         currentSection_ =
-            std::make_unique<TOListItem>(depth, &linkTarget_, fonts_.Top(), numberType, number, styleFlags_);
+            std::make_unique<TOListItem>(depth, &linkTarget_, fonts_.Top(), numberType, number, styleFlags_, &document_.Fonts);
         // A START near the largest number stays there rather than overflowing.
         if (number < std::numeric_limits<int>::max()) ++number;
     } else {
-        auto item = std::make_unique<TUListItem>(depth, &linkTarget_, fonts_.Top(), styleFlags_);
+        auto item = std::make_unique<TUListItem>(depth, &linkTarget_, fonts_.Top(), styleFlags_, &document_.Fonts);
         item->Plain = plain;
         currentSection_ = std::move(item);
     }
@@ -82,7 +82,7 @@ void THtmlParser::ParseList(int depth, THtmlSymbol listSymbol, const TSymbolSet&
             case hsDd:
                 CloseSection();
                 itemLevel = symbol == hsDt ? depth - 1 : depth;
-                currentSection_ = std::make_unique<TDListItem>(itemLevel, &linkTarget_, fonts_.Top(), styleFlags_);
+                currentSection_ = std::make_unique<TDListItem>(itemLevel, &linkTarget_, fonts_.Top(), styleFlags_, &document_.Fonts);
                 scriptShift_ = ScriptNormal;
                 scanner_.NextSymbol();
                 break;

@@ -24,7 +24,7 @@ void THtmlParser::PushFixedPreFont() {
 }
 
 void THtmlParser::StartPreformatted(int level) {
-    currentSection_ = std::make_unique<TPreFormated>(level, &linkTarget_, fonts_.Top(), styleFlags_);
+    currentSection_ = std::make_unique<TPreFormated>(level, &linkTarget_, fonts_.Top(), styleFlags_, &document_.Fonts);
     scriptShift_ = ScriptNormal;
 }
 

@@ -63,7 +63,7 @@ void THtmlParser::RunText() {
 }
 
 void THtmlParser::StartTextSection(int level, TTextAlign align) {
-    currentSection_ = std::make_unique<TSection>(level, align, &linkTarget_, fonts_.Top(), styleFlags_);
+    currentSection_ = std::make_unique<TSection>(level, align, &linkTarget_, fonts_.Top(), styleFlags_, &document_.Fonts);
     scriptShift_ = ScriptNormal;
 }
 
