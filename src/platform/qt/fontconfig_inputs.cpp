@@ -115,6 +115,8 @@ FontconfigInputs currentFontconfigInputs() {
     std::vector<FontconfigInput>& inputs = result.inputs;
     FcConfig* config = FcConfigGetCurrent();
     if (!config) return result;
+    // Below another root, fontconfig's names need not be the files it reads.
+    if (const char* root = std::getenv("FONTCONFIG_SYSROOT"); root && *root) result.recordable = false;
     std::vector<std::string> configurationFiles;
     if (FcStrList* files = FcConfigGetConfigFiles(config)) {
         while (FcChar8* file = FcStrListNext(files)) configurationFiles.emplace_back(reinterpret_cast<const char*>(file));

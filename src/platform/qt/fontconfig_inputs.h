@@ -16,7 +16,8 @@ struct FontconfigInput {
 struct FontconfigInputs {
     std::vector<FontconfigInput> inputs;
     // False when an <include> cannot be named exactly (relative to the working folder, or `~`
-    // without HOME): then a record of these inputs could miss a file that appears.
+    // without HOME) or fontconfig reads below a root of its own: then a record of these inputs
+    // could miss a file that appears.
     bool recordable = true;
 };
 
