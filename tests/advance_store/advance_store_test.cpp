@@ -103,5 +103,39 @@ TEST(AdvanceStore, NextRunTakesStoredAdvancesAndStoresNewOnes) {
     fs::remove_all(directory);
 }
 
+// The list of fontconfig's inputs stands in for asking fontconfig only while it is whole and
+// true: a damaged, cut or altered list gives the digest fontconfig gives, and is written anew.
+TEST(FontEnvironment, RecordOfFontconfigsInputsNeverChangesTheDigest) {
+    ensureGuiApplication();
+    const fs::path directory = fs::temp_directory_path() / ("tarnivel-fontconfig-" + std::to_string(::getpid()));
+    fs::remove_all(directory);
+    const std::string asked = fontEnvironmentFingerprint();
+    EXPECT_EQ(fontEnvironmentFingerprint(directory.string()), asked) << "no record yet";
+    std::vector<fs::path> records;
+    for (const auto& entry : fs::directory_iterator(directory)) records.push_back(entry.path());
+    ASSERT_EQ(records.size(), 1u);
+    const std::string whole = readFile(records[0]);
+    EXPECT_EQ(fontEnvironmentFingerprint(directory.string()), asked) << "from the record";
+
+    const std::size_t lastLine = whole.rfind('\n', whole.size() - 2) + 1;
+    const struct {
+        const char* name;
+        std::string record;
+    } damaged[] = {
+        {"Empty", ""},
+        {"OtherMark", "tarnivel fontconfig inputs 0" + whole.substr(whole.find('\n'))},
+        {"CutAfterAnEntry", whole.substr(0, lastLine)},
+        {"CutInAnEntry", whole.substr(0, whole.size() - 3)},
+        {"EntryOfAnotherFile", whole.substr(0, lastLine) + "font 0\t/etc/hostname\n"},
+        {"EntryWithoutKind", whole + "no tab here\n"},
+    };
+    for (const auto& c : damaged) {
+        std::ofstream(records[0], std::ios::binary | std::ios::trunc) << c.record;
+        EXPECT_EQ(fontEnvironmentFingerprint(directory.string()), asked) << c.name;
+        EXPECT_EQ(readFile(records[0]), whole) << c.name << ": written anew";
+    }
+    fs::remove_all(directory);
+}
+
 }  // namespace
 }  // namespace tarnivel
