@@ -178,6 +178,24 @@ TEST_F(JobTest, LongTextsWithMarkersAreStoredWholeWhereverTheBufferEnds) {
     }
 }
 
+// Short stretches take their own path into the buffer: a marker at any place of a stretch of
+// any short length is left out, also once the buffer has been written out and is filled again.
+TEST_F(JobTest, MarkersAnywhereInShortStretchesAreLeftOut) {
+    std::string page = "<pre>";
+    for (int round = 0; round < 50; ++round)  // more than the buffer holds
+        for (int length = 1; length <= 17; ++length)
+            for (int at = 0; at < length; ++at)
+                page += std::string(static_cast<std::size_t>(at), 'a') + "<img src=none.gif>" +
+                        std::string(static_cast<std::size_t>(length - 1 - at), 'b') + "\n";
+    ASSERT_TRUE(job.ConvertFile(write("short.htm", page)).Converted);
+    std::string expected = SelectedText(job.Viewer().Document());
+    if (!expected.ends_with("\r\n")) expected += "\r\n";
+    const std::string stored = output("short.TXT");
+    EXPECT_EQ(stored.size(), expected.size());
+    EXPECT_TRUE(stored == expected);
+    EXPECT_EQ(stored.find('\x04'), std::string::npos);
+}
+
 TEST_F(JobTest, ConvertNowTakesAnyNameAndDoesNothingWithoutOne) {
     const struct {
         const char* name;
