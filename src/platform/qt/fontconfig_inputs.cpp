@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 namespace tarnivel {
@@ -14,12 +15,12 @@ namespace {
 
 constexpr std::size_t MaxConfigurationFile = 1 << 20;
 
-std::string readSmallFile(const std::string& path) {
+// Nothing when the file cannot be read or is larger than any configuration file should be.
+std::optional<std::string> readSmallFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    std::string bytes;
-    if (!in) return bytes;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (bytes.size() > MaxConfigurationFile) bytes.clear();
+    if (!in) return std::nullopt;
+    std::string bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
+    if (in.bad() || bytes.size() > MaxConfigurationFile) return std::nullopt;
     return bytes;
 }
 
@@ -56,7 +57,9 @@ std::string attribute(std::string_view tag, std::string_view name) {
 // watching too many costs a stat each.
 bool addIncludedPaths(const std::string& file, const std::vector<std::string>& configurationFolders,
                       std::vector<FontconfigInput>& inputs) {
-    const std::string text = readSmallFile(file);
+    const std::optional<std::string> read = readSmallFile(file);
+    if (!read) return false;  // its includes cannot be known
+    const std::string& text = *read;
     const char* home = std::getenv("HOME");
     const bool hasHome = home && *home == '/';
     for (auto at = text.find("<include"); at != std::string::npos; at = text.find("<include", at + 1)) {

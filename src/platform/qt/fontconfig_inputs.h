@@ -15,9 +15,9 @@ struct FontconfigInput {
 
 struct FontconfigInputs {
     std::vector<FontconfigInput> inputs;
-    // False when an <include> cannot be named exactly (relative to the working folder, or `~`
-    // without HOME) or fontconfig reads below a root of its own: then a record of these inputs
-    // could miss a file that appears.
+    // False when an <include> cannot be named exactly (relative to the working folder, `~`
+    // without HOME, or in a configuration file that cannot be read back) or fontconfig reads
+    // below a root of its own: then a record of these inputs could miss a file that appears.
     bool recordable = true;
 };
 
