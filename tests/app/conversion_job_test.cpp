@@ -149,6 +149,16 @@ TEST_F(JobTest, StoredTextIsTheWholeTextCollectorsWithoutItsMarkers) {
     EXPECT_EQ(output("rich.TXT"), expected);
 }
 
+// The stored text is the whole-text collector's, markers left out, with the line break a stored
+// text ends in; compared whole, but not printed whole (these texts are tens of kilobytes).
+void ExpectStoredAsCollected(const std::string& stored, TSectionList& document) {
+    std::string expected = SelectedText(document);
+    if (!expected.ends_with("\r\n")) expected += "\r\n";
+    EXPECT_EQ(stored.size(), expected.size());
+    EXPECT_TRUE(stored == expected) << stored.substr(0, 200);
+    EXPECT_EQ(stored.find('\x04'), std::string::npos);
+}
+
 // The text reaches the file through a buffer; markers, line breaks and the count of lines must
 // come out right wherever the buffer's edge falls, even between the CR and the LF of a break.
 TEST_F(JobTest, LongTextsWithMarkersAreStoredWholeWhereverTheBufferEnds) {
@@ -168,12 +178,7 @@ TEST_F(JobTest, LongTextsWithMarkersAreStoredWholeWhereverTheBufferEnds) {
         SCOPED_TRACE(firstLine);
         events.clear();
         ASSERT_TRUE(job.ConvertFile(write("long.htm", page)).Converted);
-        std::string expected = SelectedText(job.Viewer().Document());
-        if (!expected.ends_with("\r\n")) expected += "\r\n";
-        const std::string stored = output("long.TXT");
-        EXPECT_EQ(stored.size(), expected.size());
-        EXPECT_TRUE(stored == expected);
-        EXPECT_EQ(stored.find('\x04'), std::string::npos);
+        ExpectStoredAsCollected(output("long.TXT"), job.Viewer().Document());
         EXPECT_EQ(events, (std::vector<std::string>{"lines 30002"}));
     }
 }
@@ -188,12 +193,7 @@ TEST_F(JobTest, MarkersAnywhereInShortStretchesAreLeftOut) {
                 page += std::string(static_cast<std::size_t>(at), 'a') + "<img src=none.gif>" +
                         std::string(static_cast<std::size_t>(length - 1 - at), 'b') + "\n";
     ASSERT_TRUE(job.ConvertFile(write("short.htm", page)).Converted);
-    std::string expected = SelectedText(job.Viewer().Document());
-    if (!expected.ends_with("\r\n")) expected += "\r\n";
-    const std::string stored = output("short.TXT");
-    EXPECT_EQ(stored.size(), expected.size());
-    EXPECT_TRUE(stored == expected);
-    EXPECT_EQ(stored.find('\x04'), std::string::npos);
+    ExpectStoredAsCollected(output("short.TXT"), job.Viewer().Document());
 }
 
 TEST_F(JobTest, ConvertNowTakesAnyNameAndDoesNothingWithoutOne) {
