@@ -48,15 +48,6 @@ void readStore(StoreState& store) {
     }
 }
 
-void removeOtherStores(const std::filesystem::path& directory, const std::string& keep) {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
-        const std::string name = entry.path().filename().string();
-        if (name != keep && name.starts_with("advances-") && name.ends_with(".bin"))
-            std::filesystem::remove(entry.path(), error);
-    }
-}
-
 }  // namespace
 
 void AdvanceStore::enable(std::string directory) {
@@ -114,13 +105,9 @@ bool AdvanceStore::save() {
     store.sets.clear();
     store.read = false;  // read again if fonts are made after this
 
-    const std::filesystem::path directory(store.directory);
-    std::error_code error;
-    std::filesystem::create_directories(directory, error);
-    if (error) return false;
     const std::string name = fileName(store.fingerprint);
-    if (!replaceFile(directory, name, advance_store_file::encode(store.fingerprint, all))) return false;
-    removeOtherStores(directory, name);
+    if (!replaceFile(store.directory, name, advance_store_file::encode(store.fingerprint, all))) return false;
+    removeOthersOfKind(store.directory, name, "advances-", ".bin");
     return true;
 }
 

@@ -112,13 +112,8 @@ void writeRecord(const std::filesystem::path& directory, const std::string& name
         if (input.path.find_first_of("\t\n") != std::string::npos) return;  // cannot be written as a line
         text += input.kind + '\t' + input.path + '\n';
     }
-    std::error_code error;
-    std::filesystem::create_directories(directory, error);
-    if (error || !replaceFile(directory, name, text)) return;  // the next run asks fontconfig again
-    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
-        const std::string other = entry.path().filename().string();
-        if (other != name && other.starts_with("fontconfig-") && other.ends_with(".list")) std::filesystem::remove(entry.path(), error);
-    }
+    if (!replaceFile(directory, name, text)) return;  // the next run asks fontconfig again
+    removeOthersOfKind(directory, name, "fontconfig-", ".list");
 }
 
 }  // namespace
