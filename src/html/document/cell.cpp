@@ -22,7 +22,7 @@ void TCell::Add(std::unique_ptr<TSectionBase> section) {
     if (!section) return;
     TSectionBase& added = *section;
     Sections.push_back(std::move(section));
-    auto* text = dynamic_cast<TSection*>(&added);
+    TSection* const text = added.AsText();
     // An empty preformatted line still makes a line.
     if (text && text->IsPreformatted() && text->PosCount == 0) text->AppendText(" ");
     added.OwnerDocument = OwnerDocument;

@@ -50,9 +50,9 @@ public:
         // them, and so does this walk.
         long long top = flow.DocTop;
         for (auto& section : flow.Sections) {
-            if (auto* text = dynamic_cast<TSection*>(section.get()))
+            if (TSection* text = section->AsText())
                 Text(*text, flowX, out);
-            else if (auto* table = dynamic_cast<ThtmlTable*>(section.get()))
+            else if (ThtmlTable* table = section->AsTable())
                 Table(*table, flowX, out);
             else if (dynamic_cast<TParagraphSpace*>(section.get()) || dynamic_cast<THeadingSpace*>(section.get()) ||
                      dynamic_cast<THorzLine*>(section.get()))

@@ -12,6 +12,8 @@ namespace tarnivel {
 class IndentManager;
 class InlineControl;
 class TCell;
+class ThtmlTable;
+class TSection;
 class TSectionList;
 
 // A block of a document. Every operation a document performs is a walk over its sections that
@@ -51,6 +53,10 @@ public:
     virtual void ApplyDefaultFonts();
     virtual void RecalcSpacing();
     virtual void MeasureWidths(Canvas& canvas, int& minWidth, int& maxWidth);
+    // The section as text or as a table, for the walks that treat those kinds apart (cheaper than
+    // a cast on every section); none for other kinds.
+    virtual TSection* AsText() { return nullptr; }
+    virtual ThtmlTable* AsTable() { return nullptr; }
 
 protected:
     // What every CloneInto copies from the base.

@@ -135,7 +135,7 @@ int TSectionList::GetSectionTop(int index) const {
 TSectionList::LineAtY TSectionList::FindLineAtY(int y) const {
     const SectionAtY found = FindSectionAtY(y);
     LineAtY result{found.section, found.top};
-    if (const auto* text = dynamic_cast<const TSection*>(found.section)) {
+    if (const TSection* text = found.section ? found.section->AsText() : nullptr) {
         long long top = found.top;
         for (size_t k = 0; k < text->LineList.size(); ++k) {
             const int height = text->ShapeOfLine(k).FullHeight();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -96,6 +97,7 @@ public:
     void ApplyDefaultFonts() override;
     // Never raises; a table that LayOut will refuse measures 0.
     void MeasureWidths(Canvas& canvas, int& minWidth, int& maxWidth) override;
+    ThtmlTable* AsTable() override { return this; }
 
 private:
     // ---- columns ----
@@ -111,7 +113,20 @@ private:
     int ColumnsSum(const std::array<int, ColumnSlots>& widths, int from, int count) const;
 
     // ---- rows ----
+    void SetCellWidths();
+    // The height a cell asks of its rows, from its content's height and its HEIGHT.
+    int CellNeed(const TCellObj& cell) const;
+    bool CanMeasureRowsInPlace() const;
+    // Row heights from cells laid out at Y 0, apart from their places.
     void MeasureRowHeights(Canvas& canvas);
+    // Lays the rows' cells out from `rowTop` on and returns the rows' height. With `measure`,
+    // each row's height is found on the way from its cells laid out at its top; none when a cell
+    // spanning rows needs them taller than their own cells made them.
+    std::optional<long long> PlaceRows(Canvas& canvas, long long rowTop, int& counter, bool measure);
+    // Sets the height of the cell starting in row `k` at `rowTop` and lays its content out at its
+    // place. One already laid out at the top of its row (`atRowTop`) is laid out again only when
+    // it moves down.
+    void PlaceCell(Canvas& canvas, size_t k, TCellObj& cell, long long rowTop, int& counter, bool atRowTop);
     int RowsSum(int from, int count) const;
     // The next layout of these flows happens at the widths of their last one.
     static void ReuseNestedTables(TCell& flow);

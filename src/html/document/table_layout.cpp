@@ -1,6 +1,8 @@
-// Laying a table out: column widths, row heights (row spans included), then caption and cells
-// at their places with the real position counter, in the order the text is copied.
+// Laying a table out: column widths, then caption and cells at their places with the real
+// position counter, in the order the text is copied. A row's height comes from its cells laid
+// out at its top; those its row leaves room in are laid out again lower down.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "html/document/block_sections.h"
@@ -20,17 +22,29 @@ int ThtmlTable::RowsSum(int from, int count) const {
 
 void ThtmlTable::ReuseNestedTables(TCell& flow) {
     for (auto& section : flow.Sections)
-        if (auto* table = dynamic_cast<ThtmlTable*>(section.get())) table->reuseNextLayout_ = true;
+        if (ThtmlTable* table = section->AsTable()) table->reuseNextLayout_ = true;
 }
 
-void ThtmlTable::MeasureRowHeights(Canvas& canvas) {
-    const int overhead = CellOverhead();
+void ThtmlTable::SetCellWidths() {
     for (auto& row : Rows)
         for (int c = 0; c < row->Count(); ++c) {
             if (TCellObj* cell = row->Cells[static_cast<size_t>(c)].get())
                 cell->CellWidth = ColumnsSum(ColWidths, c, cell->ColSpan);
         }
+}
 
+int ThtmlTable::CellNeed(const TCellObj& cell) const {
+    return std::max(cell.ContentHeight, cell.GivenHeight - 2 * CellPadding + 2);
+}
+
+bool ThtmlTable::CanMeasureRowsInPlace() const {
+    // A caption on top would be laid out before the cells it is laid out after when they are
+    // measured apart.
+    return !(CaptionOnTop && Caption->HasContent());
+}
+
+void ThtmlTable::MeasureRowHeights(Canvas& canvas) {
+    const int overhead = CellOverhead();
     // What a cell needs, laid out at Y 0 with positions thrown away.
     auto need = [&](TCellObj& cell) {
         cell.ContentHeight = 0;
@@ -40,7 +54,7 @@ void ThtmlTable::MeasureRowHeights(Canvas& canvas) {
             cell.ContentHeight =
                 cell.Cell->LayOut(canvas, 0, std::max(0, cell.CellWidth - overhead), ignoredWidth, ignoredCounter);
         }
-        return std::max(cell.ContentHeight, cell.GivenHeight - 2 * CellPadding + 2);
+        return CellNeed(cell);
     };
 
     struct Spanning {
@@ -82,6 +96,71 @@ void ThtmlTable::MeasureRowHeights(Canvas& canvas) {
     }
 }
 
+void ThtmlTable::PlaceCell(Canvas& canvas, size_t k, TCellObj& cell, long long rowTop, int& counter, bool atRowTop) {
+    TCellList& row = *Rows[k];
+    cell.CellHeight = RowsSum(static_cast<int>(k), cell.RowSpan);
+    row.SpannedHeight = std::max(row.SpannedHeight, cell.CellHeight);
+    if (!cell.HasContent()) return;
+    const int slack = cell.CellHeight - cell.ContentHeight - CellOverhead();
+    cell.ValignOffset = cell.VAlign == VAlignMiddle ? slack / 2 : cell.VAlign == VAlignBottom ? slack : 0;
+    if (atRowTop && cell.ValignOffset == 0) return;
+    // Just measured at this width (or laid out at it by the last layout).
+    ReuseNestedTables(*cell.Cell);
+    int cellMax = 0;
+    // A cell moved down from the top of its row takes the positions it took there.
+    int cellCounter = atRowTop ? cell.Cell->FirstPos : counter;
+    cell.Cell->LayOut(canvas, clampCoordinate(rowTop + CellSpacing + CellPadding + cell.ValignOffset),
+                      std::max(0, cell.CellWidth - CellOverhead()), cellMax, cellCounter);
+    if (!atRowTop) counter = cellCounter;
+}
+
+std::optional<long long> ThtmlTable::PlaceRows(Canvas& canvas, long long rowTop, int& counter, bool measure) {
+    const int overhead = CellOverhead();
+    struct Spanning {
+        size_t row;
+        long long rowTop;
+        TCellObj* cell;
+    };
+    std::vector<Spanning> spanning;
+    if (measure) rowHeights_.assign(Rows.size(), 0);
+    long long height = 0;
+    for (size_t k = 0; k < Rows.size(); ++k) {
+        TCellList& row = *Rows[k];
+        if (measure) {
+            int tallest = 0;
+            for (auto& cellPtr : row.Cells) {
+                if (!cellPtr) continue;
+                TCellObj& cell = *cellPtr;
+                cell.ContentHeight = 0;
+                if (cell.HasContent()) {
+                    int cellMax = 0;
+                    cell.ContentHeight = cell.Cell->LayOut(canvas, clampCoordinate(rowTop + CellSpacing + CellPadding),
+                                                           std::max(0, cell.CellWidth - overhead), cellMax, counter);
+                }
+                if (cell.RowSpan == 1)
+                    tallest = std::max(tallest, CellNeed(cell));
+                else
+                    spanning.push_back({k, rowTop, &cell});
+            }
+            rowHeights_[k] = clampCoordinate(static_cast<long long>(tallest) + overhead);
+        }
+        row.RowHeight = rowHeights_[k];
+        height += row.RowHeight;
+        row.SpannedHeight = 0;
+        for (auto& cellPtr : row.Cells) {
+            if (cellPtr && (!measure || cellPtr->RowSpan == 1)) PlaceCell(canvas, k, *cellPtr, rowTop, counter, measure);
+        }
+        rowTop += row.RowHeight;
+    }
+    // Cells spanning rows are placed once every row has its height, unless one needs its rows
+    // taller: then the rows above it were placed too short.
+    for (const Spanning& s : spanning)
+        if (RowsSum(static_cast<int>(s.row), s.cell->RowSpan) < static_cast<long long>(CellNeed(*s.cell)) + overhead)
+            return std::nullopt;
+    for (const Spanning& s : spanning) PlaceCell(canvas, s.row, *s.cell, s.rowTop, counter, true);
+    return height;
+}
+
 int ThtmlTable::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWidth, int& counter) {
     const bool reuse = reuseNextLayout_;
     reuseNextLayout_ = false;
@@ -97,6 +176,9 @@ int ThtmlTable::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWi
 
     // Laid out again at the width of the last layout, just after it: what was measured holds.
     const bool same = reuse && measured_ && available == measuredAvailable_;
+    // Rows measured by laying their cells out where they stand: a cell is laid out a second time
+    // only when its row leaves it room to move down in.
+    bool inPlace = false;
     if (!same) {
         MeasureColumns(canvas);
         FindColumnWidths(available);
@@ -104,7 +186,9 @@ int ThtmlTable::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWi
         int captionMax = 0;
         Caption->Cell->MeasureWidths(canvas, CaptionMinWidth, captionMax);
         TableWidth = std::max(ColumnsWidth, CaptionMinWidth);
-        MeasureRowHeights(canvas);
+        SetCellWidths();
+        inPlace = CanMeasureRowsInPlace();
+        if (!inPlace) MeasureRowHeights(canvas);
         measured_ = true;
         measuredAvailable_ = available;
     }
@@ -116,31 +200,17 @@ int ThtmlTable::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWi
         CaptionHeight = Caption->Cell->LayOut(canvas, y, TableWidth, captionMax, counter);
         height = CaptionHeight;
     }
-
-    const int overhead = CellOverhead();
-    long long rowTop = y + height;
-    for (size_t k = 0; k < Rows.size(); ++k) {
-        TCellList& row = *Rows[k];
-        row.RowHeight = rowHeights_[k];
-        height += row.RowHeight;
-        row.SpannedHeight = 0;
-        for (auto& cellPtr : row.Cells) {
-            if (!cellPtr) continue;
-            TCellObj& cell = *cellPtr;
-            cell.CellHeight = RowsSum(static_cast<int>(k), cell.RowSpan);
-            row.SpannedHeight = std::max(row.SpannedHeight, cell.CellHeight);
-            if (!cell.HasContent()) continue;
-            const int slack = cell.CellHeight - cell.ContentHeight - overhead;
-            cell.ValignOffset = cell.VAlign == VAlignMiddle ? slack / 2 : cell.VAlign == VAlignBottom ? slack : 0;
-            // Just measured at this width (or laid out at it by the last layout).
-            ReuseNestedTables(*cell.Cell);
-            int cellMax = 0;
-            cell.Cell->LayOut(canvas, clampCoordinate(rowTop + CellSpacing + CellPadding + cell.ValignOffset),
-                              std::max(0, cell.CellWidth - overhead), cellMax, counter);
-        }
-        rowTop += row.RowHeight;
+    const int counterAfterCaption = counter;
+    std::optional<long long> rowsHeight = PlaceRows(canvas, y + height, counter, inPlace);
+    // Far down a page, coordinates may meet their bound, where a layout is no longer the same
+    // wherever it starts; and a cell spanning rows may need them taller. Then the rows are
+    // measured apart from their places, as tables with these always are.
+    if (inPlace && (!rowsHeight || y + height + *rowsHeight > MaxCoordinate / 4)) {
+        counter = counterAfterCaption;
+        MeasureRowHeights(canvas);
+        rowsHeight = PlaceRows(canvas, y + height, counter, false);
     }
-    height += CellSpacing;
+    height += *rowsHeight + CellSpacing;
     RowsHeight = clampCoordinate(height - (CaptionOnTop ? CaptionHeight : 0));
 
     if (!CaptionOnTop) {

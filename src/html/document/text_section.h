@@ -105,6 +105,7 @@ public:
     bool CharAtPosition(int position, char& ch, TSectionBase*& section) override;
     void ApplyDefaultFonts() override;
     void MeasureWidths(Canvas& canvas, int& minWidth, int& maxWidth) override;
+    TSection* AsText() override { return this; }
     virtual void AppendText(std::string_view text);
 
     // Preformatted sections are never wrapped, keep every space, draw without script shift and

@@ -135,6 +135,50 @@ TEST_F(TableTest, RowSpanTallerThanItsRowsGrowsThemEvenlyLastTakingTheOddPixel) 
     EXPECT_EQ(middleAligned.DocTop, 50 + 1 + (51 - 16) / 2);
 }
 
+// Rows are measured by laying their cells out at the top of the row: a cell the row leaves room
+// in moves down to where its alignment puts it and keeps the text positions it took there.
+TEST_F(TableTest, CellsWithRoomMoveDownKeepingTheirPositions) {
+    auto t = table();
+    TCellList& first = row(*t);
+    TSection& middle = text(*cell(first, {}, VAlignMiddle).Cell, "ab");
+    FixedBox& tall = box(*cell(first).Cell, 8, 8, 48);
+    TSection& bottom = text(*cell(first, {}, VAlignBottom).Cell, "cd");
+    TSection& next = text(*cell(row(*t)).Cell, "ef");
+    add(document, std::move(t));
+
+    EXPECT_EQ(layOut(600), 48 + 16 + 1);  // each row holds its top spacing
+    EXPECT_EQ(middle.DocTop, 1 + (48 - 16) / 2);
+    EXPECT_EQ(bottom.DocTop, 1 + 48 - 16);
+    EXPECT_EQ(next.DocTop, 48 + 1);
+    EXPECT_EQ(tall.layouts, 1);  // nothing moves it
+    EXPECT_EQ(middle.FirstPos, 0);
+    EXPECT_EQ(tall.FirstPos, middle.PosCount);
+    EXPECT_EQ(bottom.FirstPos, middle.PosCount);
+    EXPECT_EQ(next.FirstPos, middle.PosCount + bottom.PosCount);
+}
+
+TEST_F(TableTest, RowSpanWithinItsRowsIsPlacedOnceEveryRowIsMeasured) {
+    auto t = table();
+    TCellList& first = row(*t);
+    TableCellAttributes spanning;
+    spanning.RowSpan = 2;
+    TCellObj& span = cell(first, spanning, VAlignMiddle);
+    TSection& spanText = text(*span.Cell, "s");
+    box(*cell(first).Cell, 8, 8, 40);
+    TCellList& second = row(*t);
+    FixedBox& below = box(*cell(second).Cell, 8, 8, 40);
+    add(document, std::move(t));
+
+    EXPECT_EQ(layOut(600), 1 + 80);
+    EXPECT_EQ(first.RowHeight, 40);
+    EXPECT_EQ(second.RowHeight, 40);
+    EXPECT_EQ(first.SpannedHeight, 80);
+    EXPECT_EQ(span.CellHeight, 80);
+    EXPECT_EQ(spanText.DocTop, 1 + (80 - 16) / 2);
+    EXPECT_EQ(below.DocTop, 40 + 1);
+    EXPECT_EQ(below.FirstPos, spanText.PosCount);
+}
+
 TEST_F(TableTest, SpansAreCutToTheTableAndShortRowsPadded) {
     auto t = table();
     TCellList& first = row(*t);
@@ -291,9 +335,9 @@ TEST_F(TableTest, NestedTableWithTooManyColumnsIsDroppedFromItsCellOnly) {
 
 class DeepNestingTest : public TableTest, public ::testing::WithParamInterface<int> {};
 
-// Each level's cell holds a word and the next table. Cells are laid out once to measure them
-// and once for real; a nested table laid out again at the width it just had reuses what it
-// measured, so the work grows with the depth, not twice per level.
+// Each level's cell holds a word and the next table. A cell its row leaves no room to move in
+// is laid out once, where it stands, at every level: the work grows with the depth, not twice
+// per level.
 TEST_P(DeepNestingTest, LaysOutWithoutRedoingNestedLayouts) {
     const int depth = GetParam();
     TCell* flow = &document;
@@ -308,7 +352,7 @@ TEST_P(DeepNestingTest, LaysOutWithoutRedoingNestedLayouts) {
     for (int width : {600, 300}) {
         innermost.layouts = 0;
         layOut(width);
-        EXPECT_LE(innermost.layouts, 2 * depth + 2) << "at width " << width;
+        EXPECT_EQ(innermost.layouts, 1) << "at width " << width;
         EXPECT_EQ(innermost.FirstPos, depth);
         EXPECT_EQ(innermost.DocTop, depth * (1 + 16));  // each level: spacing, then its word
         EXPECT_EQ(document.TextLength(), depth);
