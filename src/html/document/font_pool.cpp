@@ -28,13 +28,20 @@ std::size_t FontPool::Hash::operator()(const TMyFont& font) const {
 }
 
 std::shared_ptr<SharedFont> FontPool::Intern(const TMyFont& font) {
-    if (last_ && last_->Font == font) return last_;
+    for (std::size_t i = 0; i < RecentCount && recent_[i]; ++i) {
+        if (recent_[i]->Font == font) {
+            std::rotate(recent_.begin(), recent_.begin() + static_cast<std::ptrdiff_t>(i),
+                        recent_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            return recent_.front();
+        }
+    }
     auto [it, added] = fonts_.try_emplace(font);
     if (added) it->second = std::make_shared<SharedFont>(font, this);
-    last_ = it->second;  // held here, a new font outlives the drop below
+    std::rotate(recent_.begin(), recent_.end() - 1, recent_.end());
+    recent_.front() = it->second;  // held here, a new font outlives the drop below
     // Changing the default fonts again and again leaves fonts behind that no run holds.
     if (added && fonts_.size() >= dropAt_) DropUnused();
-    return last_;
+    return recent_.front();
 }
 
 void FontPool::DropUnused() {
@@ -44,7 +51,7 @@ void FontPool::DropUnused() {
 
 void FontPool::Clear() {
     fonts_.clear();
-    last_.reset();
+    recent_ = {};
     dropAt_ = MinDropSize;
 }
 

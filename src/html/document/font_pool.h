@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <unordered_map>
@@ -45,7 +46,10 @@ private:
     void DropUnused();
 
     std::unordered_map<TMyFont, std::shared_ptr<SharedFont>, Hash> fonts_;
-    std::shared_ptr<SharedFont> last_;  // runs mostly repeat the font just asked for
+    // The fonts asked for last, the latest first: runs mostly repeat or alternate between a few
+    // (text, its bold, a link), found here without hashing the face.
+    static constexpr std::size_t RecentCount = 4;
+    std::array<std::shared_ptr<SharedFont>, RecentCount> recent_;
     std::size_t dropAt_ = MinDropSize;
     static constexpr std::size_t MinDropSize = 64;
 };
