@@ -127,6 +127,9 @@ private:
     // place. One already laid out at the top of its row (`atRowTop`) is laid out again only when
     // it moves down.
     void PlaceCell(Canvas& canvas, size_t k, TCellObj& cell, long long rowTop, int& counter, bool atRowTop);
+    // Lays a cell's content out at document Y `y`, in the cell's width less padding and spacing;
+    // returns its height.
+    int LayOutContent(Canvas& canvas, TCellObj& cell, long long y, int& counter);
     int RowsSum(int from, int count) const;
     // The next layout of these flows happens at the widths of their last one.
     static void ReuseNestedTables(TCell& flow);

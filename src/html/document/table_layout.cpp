@@ -49,10 +49,8 @@ void ThtmlTable::MeasureRowHeights(Canvas& canvas) {
     auto need = [&](TCellObj& cell) {
         cell.ContentHeight = 0;
         if (cell.HasContent()) {
-            int ignoredWidth = 0;
             int ignoredCounter = 0;
-            cell.ContentHeight =
-                cell.Cell->LayOut(canvas, 0, std::max(0, cell.CellWidth - overhead), ignoredWidth, ignoredCounter);
+            cell.ContentHeight = LayOutContent(canvas, cell, 0, ignoredCounter);
         }
         return CellNeed(cell);
     };
@@ -96,6 +94,12 @@ void ThtmlTable::MeasureRowHeights(Canvas& canvas) {
     }
 }
 
+int ThtmlTable::LayOutContent(Canvas& canvas, TCellObj& cell, long long y, int& counter) {
+    int ignoredWidth = 0;
+    return cell.Cell->LayOut(canvas, clampCoordinate(y), std::max(0, cell.CellWidth - CellOverhead()), ignoredWidth,
+                             counter);
+}
+
 void ThtmlTable::PlaceCell(Canvas& canvas, size_t k, TCellObj& cell, long long rowTop, int& counter, bool atRowTop) {
     TCellList& row = *Rows[k];
     cell.CellHeight = RowsSum(static_cast<int>(k), cell.RowSpan);
@@ -106,11 +110,9 @@ void ThtmlTable::PlaceCell(Canvas& canvas, size_t k, TCellObj& cell, long long r
     if (atRowTop && cell.ValignOffset == 0) return;
     // Just measured at this width (or laid out at it by the last layout).
     ReuseNestedTables(*cell.Cell);
-    int cellMax = 0;
     // A cell moved down from the top of its row takes the positions it took there.
     int cellCounter = atRowTop ? cell.Cell->FirstPos : counter;
-    cell.Cell->LayOut(canvas, clampCoordinate(rowTop + CellSpacing + CellPadding + cell.ValignOffset),
-                      std::max(0, cell.CellWidth - CellOverhead()), cellMax, cellCounter);
+    LayOutContent(canvas, cell, rowTop + CellSpacing + CellPadding + cell.ValignOffset, cellCounter);
     if (!atRowTop) counter = cellCounter;
 }
 
@@ -132,11 +134,8 @@ std::optional<long long> ThtmlTable::PlaceRows(Canvas& canvas, long long rowTop,
                 if (!cellPtr) continue;
                 TCellObj& cell = *cellPtr;
                 cell.ContentHeight = 0;
-                if (cell.HasContent()) {
-                    int cellMax = 0;
-                    cell.ContentHeight = cell.Cell->LayOut(canvas, clampCoordinate(rowTop + CellSpacing + CellPadding),
-                                                           std::max(0, cell.CellWidth - overhead), cellMax, counter);
-                }
+                if (cell.HasContent())
+                    cell.ContentHeight = LayOutContent(canvas, cell, rowTop + CellSpacing + CellPadding, counter);
                 if (cell.RowSpan == 1)
                     tallest = std::max(tallest, CellNeed(cell));
                 else

@@ -160,14 +160,7 @@ void TScanner::CopyOrdinaryBytes() {
 
 void TScanner::TakePreformattedRun(std::string& out) {
     out.push_back(static_cast<char>(CurChar));
-    if (!hasPushedBack_) {
-        const unsigned char* const begin = source_->WindowNext();
-        const unsigned char* const end = source_->WindowEnd();
-        const unsigned char* next = begin;
-        while (next != end && ByteClasses[*next] & TakenAsIs && *next != '&') ++next;
-        out.append(reinterpret_cast<const char*>(begin), static_cast<std::size_t>(next - begin));
-        source_->SkipTo(next);
-    }
+    out.append(TakeRunAfterCurrent([](unsigned char c) { return c == '&'; }));
     NextChar();
 }
 

@@ -66,7 +66,7 @@ bool addIncludedPaths(const std::string& file, const std::vector<std::string>& c
         const auto tagEnd = text.find('>', at);
         if (tagEnd == std::string::npos) break;
         const std::string_view tag(text.data() + at + 8, tagEnd - at - 8);
-        if (!tag.empty() && tag.front() != ' ' && tag.front() != '\t' && tag.front() != '\n' && tag.front() != '\r' && tag.front() != '/')
+        if (!tag.empty() && std::string_view(" \t\r\n/").find(tag.front()) == std::string_view::npos)
             continue;  // another element whose name begins so
         if (!tag.empty() && tag.back() == '/') continue;  // an empty <include/>
         const auto close = text.find("</include>", tagEnd);
