@@ -111,7 +111,18 @@ bool TScanner::StartsTag() {
 }
 
 void TScanner::SkipBlanks() {
-    while (CurChar == ' ' || CurChar == TAB || CurChar == CR) NextChar();
+    while (CurChar == ' ' || CurChar == TAB || CurChar == CR) {
+        // A third of a typical page is indentation. Spaces and TABs in the window would each
+        // become a blank current character and be skipped in turn: they are passed over at
+        // once, and the byte after them is read as ever (a line end folds, "<!" opens a comment).
+        if (!hasPushedBack_) {
+            const unsigned char* next = source_->WindowNext();
+            const unsigned char* const end = source_->WindowEnd();
+            while (next != end && (*next == ' ' || *next == TAB)) ++next;
+            source_->SkipTo(next);
+        }
+        NextChar();
+    }
 }
 
 void TScanner::NextSymbol() {

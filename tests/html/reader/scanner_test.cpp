@@ -37,6 +37,10 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"RunStopsAtHundredBytes", Hundred + "yz", {T(Hundred), T("yz")}},
         TokenCase{"SpaceAsHundredthByteEndsRun", Hundred.substr(1) + " y", {T(Hundred.substr(1) + " "), T("y")}},
         TokenCase{"SpaceRunsBetweenWordsCollapse", "ab  cd\t e \r\nf", {T("ab cd e f")}},
+        // Blank runs end at a comment, a line end or the end byte as a single blank does.
+        TokenCase{"BlankRunAroundCommentCollapses", "a \t  <!-- c -->\t  b", {T("a b")}},
+        TokenCase{"BlankRunAroundLineEndCollapses", "a  \t\r\n \t b", {T("a b")}},
+        TokenCase{"BlankRunBeforeEndByte", "a \t   \x1A b", {T("a ")}},
         TokenCase{"SpaceBeforeTagOrReferenceKept", "a <B>b &amp;", {T("a "), S(hsB), T("b "), T("&")}},
         TokenCase{"SpaceRunsKeptInPreformattedText", "a  b\t c ", {T("a  b  c ")}, true},
         TokenCase{"GreaterThanOutsideATagIsText", "a > b>c", {T("a > b>c")}},
