@@ -34,6 +34,16 @@ std::size_t CopyWithoutMarkers(std::string_view bytes, char* out) {
     return static_cast<std::size_t>(std::remove_if(out, out + bytes.size(), isObjectMarker) - out);
 }
 
+// The same for a word, an indent or a line end: a byte at a time, a marker overwritten by the
+// byte after it, without setting up a wide pass. Returns the end of what was stored.
+char* CopyShortWithoutMarkers(std::string_view bytes, char* out) {
+    for (const char c : bytes) {
+        *out = c;
+        out += isObjectMarker(c) ? 0 : 1;
+    }
+    return out;
+}
+
 }  // namespace
 
 TextFileWriter::TextFileWriter(int fd, PageEncoding page, OutputEncoding output)
@@ -76,15 +86,8 @@ TextFileWriter::Written TextFileWriter::WriteText(std::string_view text, const s
 }
 
 void TextFileWriter::PutChars(std::string_view bytes) {
-    // Most stretches are a word, an indent or a line end: copied a byte at a time, a marker
-    // overwritten by the byte after it, without setting up a wide pass.
     if (bytes.size() <= ShortStretch && bytes.size() <= BufferSize - buffered_) {
-        char* out = buffer_.get() + buffered_;
-        for (const char c : bytes) {
-            *out = c;
-            out += isObjectMarker(c) ? 0 : 1;
-        }
-        buffered_ = static_cast<std::size_t>(out - buffer_.get());
+        buffered_ = static_cast<std::size_t>(CopyShortWithoutMarkers(bytes, buffer_.get() + buffered_) - buffer_.get());
         return;
     }
     while (!bytes.empty()) {
@@ -93,6 +96,30 @@ void TextFileWriter::PutChars(std::string_view bytes) {
         buffered_ += CopyWithoutMarkers(bytes.substr(0, taken), buffer_.get() + buffered_);
         bytes.remove_prefix(taken);
     }
+}
+
+void TextFileWriter::PutLaidOutLine(int indentSpaces, std::string_view bytes, bool ends) {
+    const std::size_t indent = static_cast<std::size_t>(std::max(indentSpaces, 0));
+    const std::size_t lineEnd = ends ? 2 : 0;
+    // A line that fits the buffer's room goes in with one check; a longer one as stretches.
+    if (indent + bytes.size() + lineEnd > BufferSize - buffered_)
+        return SelTextCount::PutLaidOutLine(indentSpaces, bytes, ends);
+    char* out = buffer_.get() + buffered_;
+    // Indents are a few steps deep: one fixed-size store covers them where the room allows.
+    constexpr char Spaces[32] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                 ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    if (indent <= sizeof Spaces && sizeof Spaces <= BufferSize - buffered_)
+        std::memcpy(out, Spaces, sizeof Spaces);
+    else
+        std::memset(out, ' ', indent);
+    out += indent;
+    out = bytes.size() <= ShortStretch ? CopyShortWithoutMarkers(bytes, out) : out + CopyWithoutMarkers(bytes, out);
+    if (ends) {
+        out[0] = '\r';
+        out[1] = '\n';
+        out += 2;
+    }
+    buffered_ = static_cast<std::size_t>(out - buffer_.get());
 }
 
 void TextFileWriter::Flush() {

@@ -37,6 +37,7 @@ public:
 
     ~TextFileWriter() override;
     void PutChars(std::string_view bytes) override;
+    void PutLaidOutLine(int indentSpaces, std::string_view bytes, bool ends) override;
 
 private:
     TextFileWriter(int fd, PageEncoding page, OutputEncoding output);

@@ -196,6 +196,21 @@ TEST_F(JobTest, MarkersAnywhereInShortStretchesAreLeftOut) {
     ExpectStoredAsCollected(output("short.TXT"), job.Viewer().Document());
 }
 
+// A laid-out line goes into the buffer in one step, its indent with it: indents of any depth
+// (three spaces a level, past one fixed-size store from eleven levels on) and lines that no
+// longer fit the buffer's room come out as the whole-text collector has them.
+TEST_F(JobTest, IndentedLinesOfAnyDepthAreStoredAsCollectedWhereverTheBufferEnds) {
+    std::string page;
+    for (int round = 0; round < 200; ++round) {  // several buffers' worth
+        for (int depth = 1; depth <= 16; ++depth) page += "<ul><li>item" + std::to_string(depth) + "<img src=none.gif>";
+        for (int depth = 1; depth <= 16; ++depth) page += "</ul>";
+    }
+    ASSERT_TRUE(job.ConvertFile(write("deep.htm", page)).Converted);
+    const std::string stored = output("deep.TXT");
+    EXPECT_NE(stored.find(std::string(45, ' ') + "item16"), std::string::npos);
+    ExpectStoredAsCollected(stored, job.Viewer().Document());
+}
+
 TEST_F(JobTest, ConvertNowTakesAnyNameAndDoesNothingWithoutOne) {
     const struct {
         const char* name;

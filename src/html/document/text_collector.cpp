@@ -19,6 +19,14 @@ void SelTextCount::PutLine(std::string_view bytes) {
     PutChars("\r\n");
 }
 
+void SelTextCount::PutLaidOutLine(int indentSpaces, std::string_view bytes, bool ends) {
+    constexpr std::string_view Spaces = "                                ";
+    for (int left = indentSpaces; left > 0; left -= static_cast<int>(Spaces.size()))
+        PutChars(Spaces.substr(0, static_cast<std::size_t>(std::min(left, static_cast<int>(Spaces.size())))));
+    if (!bytes.empty()) PutChars(bytes);
+    if (ends) PutChars("\r\n");
+}
+
 SelTextBuf::SelTextBuf(char* buffer, int capacity) {
     Chars = buffer;
     Capacity = capacity;

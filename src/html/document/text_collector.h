@@ -23,6 +23,10 @@ public:
     virtual int FinishCollect();
     // The bytes followed by CR LF.
     void PutLine(std::string_view bytes);
+    // One laid-out line: `indentSpaces` spaces, the bytes, and CR LF when `ends`; the same as
+    // handing them over one after another, which is what this does. A collector that copies may
+    // take a line in one step: a page's text is mostly short lines.
+    virtual void PutLaidOutLine(int indentSpaces, std::string_view bytes, bool ends);
 
     char* Chars = nullptr;  // the kinds that copy write here
     int Capacity = 0;       // bytes available at Chars

@@ -8,12 +8,9 @@
 namespace tarnivel {
 
 namespace {
-// Three spaces of plain text stand for every full nesting step of a line's left indent. Up to
-// eight steps are handed over at once.
+// Three spaces of plain text stand for every full nesting step of a line's left indent.
 constexpr int IndentStep = 35;
 constexpr int IndentUnitBytes = 3;
-constexpr std::string_view IndentSpaces = "                        ";
-constexpr int StepsAtOnce = static_cast<int>(IndentSpaces.size()) / IndentUnitBytes;
 }  // namespace
 
 // Each laid-out line becomes one line of text: its indentation when the selection covers its
@@ -31,16 +28,14 @@ void TSection::CollectSelection() {
         if (d + line.LineLen < begin) continue;
         const int from = std::max(begin - d, 0);
         const int to = std::min(end - d, line.LineLen);
-        if (from == 0) {
-            for (int steps = line.LineIndent / IndentStep; steps > 0; steps -= StepsAtOnce)
-                collector.PutChars(IndentSpaces.substr(0, std::min(steps, StepsAtOnce) * IndentUnitBytes));
-        }
+        const int indentSpaces = from == 0 ? std::max(line.LineIndent / IndentStep, 0) * IndentUnitBytes : 0;
         // Lines always lie inside the text; the clamp only guards against records left over from
         // an older layout.
         const int first = std::min(d + from, stored);
         const int last = std::min(d + to, stored);
-        if (last > first) collector.PutChars(std::string_view(TextBytes).substr(first, last - first));
-        if (to == line.LineLen) collector.PutChars("\r\n");
+        const std::string_view bytes =
+            last > first ? std::string_view(TextBytes).substr(first, last - first) : std::string_view();
+        collector.PutLaidOutLine(indentSpaces, bytes, to == line.LineLen);
     }
 }
 
