@@ -1,9 +1,10 @@
 #include "html/reader/html_reader.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -50,31 +51,43 @@ void Parse(TSectionList& document, TAnchorNames& names, std::unique_ptr<TInputSo
     }
 }
 
+// The bytes of a whole file. Their room is not cleared before the file fills it.
+struct FileBytes {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+
+    std::string_view view() const { return {data.get(), size}; }
+};
+
 // A page is read whole: its encoding can rest on any of its bytes.
-std::string ReadWholeFile(const std::string& fileName) {
+FileBytes ReadWholeFile(const std::string& fileName) {
     struct CloseFile {
-        void operator()(std::FILE* f) const { std::fclose(f); }
+        int fd;
+        ~CloseFile() { ::close(fd); }
     };
-    errno = 0;
-    std::unique_ptr<std::FILE, CloseFile> file(std::fopen(fileName.c_str(), "rb"));
-    if (!file) throw EInOutError(std::strerror(errno ? errno : ENOENT));
-    std::string bytes;
-    constexpr std::size_t Chunk = 64 * 1024;
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw EInOutError(std::strerror(errno));
+    const CloseFile closing{fd};
     // Room for the whole file and the read that finds its end, so a large page is neither
     // copied while it grows nor kept in a buffer twice its size. The size is only a hint.
+    constexpr std::size_t Chunk = 64 * 1024;
+    std::size_t room = Chunk;
     struct stat status {};
-    if (::fstat(::fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(status.st_size) + Chunk);
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
+        room = static_cast<std::size_t>(status.st_size) + 1;
+    FileBytes bytes{std::make_unique_for_overwrite<char[]>(room), 0};
     for (;;) {
-        const std::size_t had = bytes.size();
-        bytes.resize(had + Chunk);
-        errno = 0;
-        const std::size_t count = std::fread(bytes.data() + had, 1, Chunk, file.get());
-        bytes.resize(had + count);
-        if (count < Chunk) {
-            if (std::ferror(file.get())) throw EInOutError(std::strerror(errno ? errno : EIO));
-            return bytes;
+        if (bytes.size == room) {
+            room *= 2;
+            auto larger = std::make_unique_for_overwrite<char[]>(room);
+            std::memcpy(larger.get(), bytes.data.get(), bytes.size);
+            bytes.data = std::move(larger);
         }
+        const ssize_t count = ::read(fd, bytes.data.get() + bytes.size, room - bytes.size);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) throw EInOutError(std::strerror(errno));
+        if (count == 0) return bytes;
+        bytes.size += static_cast<std::size_t>(count);
     }
 }
 
@@ -85,12 +98,22 @@ void ParsePage(TSectionList& document, TAnchorNames& names, std::string bytes, C
     Parse(document, names, std::make_unique<TBufferSource>(bytes.data(), bytes.size()), content, extras);
 }
 
+// The same for bytes the caller keeps alive: they are copied only when a byte-order mark asks
+// for them to be rewritten.
+void ParsePageBytes(TSectionList& document, TAnchorNames& names, std::string_view bytes, Content content,
+                    TParseExtras* extras) {
+    const EncodingDetection found = DetectPageEncoding(bytes);
+    if (found.mark != ByteOrderMark::None) return ParsePage(document, names, std::string(bytes), content, extras);
+    document.Encoding = found.encoding;
+    Parse(document, names, std::make_unique<TBufferSource>(bytes.data(), bytes.size()), content, extras);
+}
+
 // Files keep what was read before a comment left open at their end.
 void ParseFile(TSectionList& document, TAnchorNames& names, const std::string& fileName, Content content,
                TParseExtras* extras) {
-    std::string bytes = ReadWholeFile(fileName);
+    const FileBytes bytes = ReadWholeFile(fileName);
     try {
-        ParsePage(document, names, std::move(bytes), content, extras);
+        ParsePageBytes(document, names, bytes.view(), content, extras);
     } catch (const EParseError&) {
     }
 }
@@ -130,11 +153,8 @@ void ParseTextStrings(TSectionList& document, TAnchorNames& names, const std::ve
 
 void ParseHtmlBuffer(TSectionList& document, TAnchorNames& names, const char* start, std::size_t length,
                      TParseExtras* extras) {
-    const std::string_view bytes = start ? std::string_view(start, length) : std::string_view();
-    const EncodingDetection found = DetectPageEncoding(bytes);
-    if (found.mark != ByteOrderMark::None) return ParsePage(document, names, std::string(bytes), Content::Html, extras);
-    document.Encoding = found.encoding;
-    Parse(document, names, std::make_unique<TBufferSource>(start, length), Content::Html, extras);
+    ParsePageBytes(document, names, start ? std::string_view(start, length) : std::string_view(), Content::Html,
+                   extras);
 }
 
 void ParseHtmlStream(TSectionList& document, TAnchorNames& names, std::istream& stream, TParseExtras* extras) {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -138,6 +140,24 @@ TEST_F(EntryPoints, MissingFileRaisesInputOutputError) {
     EXPECT_THROW(ParseTextFile(sink, names, "/nonexistent/dir/page.txt"), EInOutError);
     EXPECT_THROW(ParseHtmlFile(sink, names, ::testing::TempDir()), EInOutError);
     EXPECT_EQ(Describe(sink), "");
+}
+
+// A file whose size is not known ahead (a pipe) is read to its end however long it is.
+TEST_F(EntryPoints, PipeLongerThanOneReadIsReadWhole) {
+    const auto path = std::filesystem::path(::testing::TempDir()) / ("reader_" + std::to_string(::getpid()) + ".fifo");
+    std::filesystem::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    std::string page;
+    for (int i = 0; i < 30000; ++i) page += "<p>line" + std::to_string(i);
+    std::jthread writer([&] { std::ofstream(path, std::ios::binary) << page; });
+    TSectionList sink;
+    TAnchorNames names;
+    ParseHtmlFile(sink, names, path.string());
+    writer.join();
+    std::filesystem::remove(path);
+    const Pieces texts = SectionTexts(sink);
+    ASSERT_EQ(texts.size(), 30000u);
+    EXPECT_EQ(texts.back(), "line29999");
 }
 
 TEST_F(EntryPoints, EmptyInputsGiveNothing) {
