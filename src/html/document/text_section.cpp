@@ -186,7 +186,8 @@ int TSection::LineOfIndex(int index) const {
 }
 
 const LineShape& TSection::ShapeOfLine(size_t k) const {
-    // Spans are few: usually one per section.
+    if (lineShapes_.empty()) return soleShape_;
+    // Spans are few where there are several.
     auto it = std::upper_bound(lineShapes_.begin(), lineShapes_.end(), k,
                                [](size_t i, const ShapeSpan& span) { return i < static_cast<size_t>(span.FromLine); });
     return std::prev(it)->Shape;

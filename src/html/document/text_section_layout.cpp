@@ -35,14 +35,20 @@ public:
     ~LineGathering() {
         if (!owner_) {
             section_.LineList.shrink_to_fit();
-            section_.lineShapes_.shrink_to_fit();
+            if (keptSoleShape(section_.lineShapes_))
+                std::vector<ShapeSpan>().swap(section_.lineShapes_);
+            else
+                section_.lineShapes_.shrink_to_fit();
             return;
         }
         Buffers& b = buffers();
         section_.LineList.swap(b.lines);
         section_.lineShapes_.swap(b.shapes);
         settle(section_.LineList, b.lines);
-        settle(section_.lineShapes_, b.shapes);
+        if (keptSoleShape(b.shapes))
+            std::vector<ShapeSpan>().swap(section_.lineShapes_);
+        else
+            settle(section_.lineShapes_, b.shapes);
         b.busy = false;
     }
     LineGathering(const LineGathering&) = delete;
@@ -59,6 +65,13 @@ private:
     static Buffers& buffers() {
         thread_local Buffers b;
         return b;
+    }
+    // Lines that all share one shape leave it in the section, and `shapes` empty.
+    bool keptSoleShape(std::vector<ShapeSpan>& shapes) {
+        if (shapes.size() != 1) return false;
+        section_.soleShape_ = shapes.front().Shape;
+        shapes.clear();
+        return true;
     }
     // `list` takes the gathered entries with no spare room; `gathered` is left empty.
     template <class T>

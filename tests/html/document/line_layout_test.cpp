@@ -121,10 +121,18 @@ TEST_F(LayoutTest, ObjectsGiveBreaksAndGaps) {
     owner->InsertImage(std::make_unique<FakeImage>(40, 30, AlignBottom));
     owner->AppendText("bb");
     document.Add(std::move(owner));
-    layOut(48);
-    EXPECT_EQ(lineTexts(section), (std::vector<std::string>{"aa", "\4bb"}));
-    EXPECT_EQ(section.ShapeOfLine(1).GapAbove, 30 + 4 - 16);
-    EXPECT_EQ(section.BlockHeight, 16 + 34);
+    // Laid out again and again, lines of two shapes and lines of one keep what each layout gave.
+    for (int round = 0; round < 2; ++round) {
+        layOut(48);
+        EXPECT_EQ(lineTexts(section), (std::vector<std::string>{"aa", "\4bb"}));
+        EXPECT_EQ(section.ShapeOfLine(0).GapAbove, 0);
+        EXPECT_EQ(section.ShapeOfLine(1).GapAbove, 30 + 4 - 16);
+        EXPECT_EQ(section.BlockHeight, 16 + 34);
+        layOut(400);
+        EXPECT_EQ(lineTexts(section), (std::vector<std::string>{"aa\4bb"}));
+        EXPECT_EQ(section.ShapeOfLine(0).GapAbove, 30 + 4 - 16);
+        EXPECT_EQ(section.BlockHeight, 34);
+    }
 }
 
 TEST_F(LayoutTest, ImageAndControlGapsByAlignment) {
