@@ -28,7 +28,11 @@ struct FontDescription {
     // How the bytes measured and drawn in this font form characters: the page's encoding.
     PageEncoding encoding = PageEncoding::CodePage936;
 
-    bool operator==(const FontDescription&) const = default;
+    // Layout compares fonts all the time, mostly of one face: the face is compared last.
+    bool operator==(const FontDescription& other) const {
+        return sizePoints == other.sizePoints && style == other.style && color == other.color &&
+               charSet == other.charSet && encoding == other.encoding && face == other.face;
+    }
 };
 
 // Metrics of the selected font, in pixels.
