@@ -51,10 +51,10 @@ bool HoldsWithin(const TSectionBase& section, const TSection* wanted) {
     if (&section == wanted) return true;
     const auto* table = dynamic_cast<const ThtmlTable*>(&section);
     if (!table) return false;
-    if (Holds(*table->Caption->Cell, wanted)) return true;
+    if (Holds(table->Caption->Cell, wanted)) return true;
     for (const auto& row : table->Rows)
         for (const auto& cell : row->Cells)
-            if (cell && Holds(*cell->Cell, wanted)) return true;
+            if (cell && Holds(cell->Cell, wanted)) return true;
     return false;
 }
 

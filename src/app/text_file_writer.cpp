@@ -106,10 +106,9 @@ void TextFileWriter::PutLaidOutLine(int indentSpaces, std::string_view bytes, bo
         return SelTextCount::PutLaidOutLine(indentSpaces, bytes, ends);
     char* out = buffer_.get() + buffered_;
     // Indents are a few steps deep: one fixed-size store covers them where the room allows.
-    constexpr char Spaces[32] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-                                 ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-    if (indent <= sizeof Spaces && sizeof Spaces <= BufferSize - buffered_)
-        std::memcpy(out, Spaces, sizeof Spaces);
+    constexpr std::size_t AtOnce = IndentSpaces.size();
+    if (indent <= AtOnce && AtOnce <= BufferSize - buffered_)
+        std::memcpy(out, IndentSpaces.data(), AtOnce);
     else
         std::memset(out, ' ', indent);
     out += indent;

@@ -198,7 +198,7 @@ void ReadableWalk::Text(TSection& section, long long flowX, Pieces& out) {
 
 void ReadableWalk::Table(ThtmlTable& table, long long flowX, Pieces& out) {
     if (table.HasTooManyColumns()) return;
-    if (table.Caption && table.Caption->Cell) Flow(*table.Caption->Cell, flowX + table.TableIndent, out);
+    if (table.Caption) Flow(table.Caption->Cell, flowX + table.TableIndent, out);
     const int rows = static_cast<int>(table.Rows.size());
     int columns = 0;
     for (const auto& row : table.Rows) columns = std::max(columns, row->Count());
@@ -216,7 +216,7 @@ void ReadableWalk::Table(ThtmlTable& table, long long flowX, Pieces& out) {
     for (int r = 0; r < rows; ++r) {
         const TCellList& row = *table.Rows[static_cast<std::size_t>(r)];
         for (int c = 0; c < row.Count(); ++c) {
-            const TCellObj* cell = row.Cells[static_cast<std::size_t>(c)].get();
+            TCellObj* cell = row.Cells[static_cast<std::size_t>(c)].get();
             if (!cell) continue;
             const int rowSpan = std::clamp(cell->RowSpan, 1, rows - r);
             const int columnSpan = std::clamp(cell->ColSpan, 1, columns - c);
@@ -224,7 +224,7 @@ void ReadableWalk::Table(ThtmlTable& table, long long flowX, Pieces& out) {
                 for (int cc = c; cc < c + columnSpan; ++cc)
                     if (!owner(rr, cc)) owner(rr, cc) = cell;
             if (!cell->HasContent()) continue;
-            Block block{r, c, rowSpan, columnSpan, FlowRows(*cell->Cell)};
+            Block block{r, c, rowSpan, columnSpan, FlowRows(cell->Cell)};
             for (const GridRow& line : block.lines)
                 block.width = std::max(block.width, Columns(line.Text));
             blocks.push_back(std::move(block));

@@ -95,14 +95,14 @@ void ThtmlTable::Initialize(bool printing) {
                 ++columns;
                 continue;
             }
-            if (!cell->Cell->HasOwnBackground && row.HasOwnBackground) {
-                cell->Cell->HasOwnBackground = true;
-                cell->Cell->OwnBackground = row.OwnBackground;
+            if (!cell->Cell.HasOwnBackground && row.HasOwnBackground) {
+                cell->Cell.HasOwnBackground = true;
+                cell->Cell.OwnBackground = row.OwnBackground;
             }
             if (cell->GivenWidth > 0 && !cell->GivenPercent) HasPixelWidths = true;
-            if (!cell->Cell->HasOwnBackground && HasOwnBackground) {
-                cell->Cell->HasOwnBackground = true;
-                cell->Cell->OwnBackground = OwnBackground;
+            if (!cell->Cell.HasOwnBackground && HasOwnBackground) {
+                cell->Cell.HasOwnBackground = true;
+                cell->Cell.OwnBackground = OwnBackground;
             }
             columns += std::max(cell->ColSpan, 1);
         }
@@ -196,10 +196,10 @@ std::unique_ptr<TSectionBase> ThtmlTable::CloneInto(TSectionList& target) const 
 void ThtmlTable::ApplyDefaultFonts() {
     measured_ = false;
     reuseNextLayout_ = false;
-    Caption->Cell->ApplyDefaultFonts();
+    Caption->Cell.ApplyDefaultFonts();
     for (auto& row : Rows)
         for (auto& cell : row->Cells)
-            if (cell) cell->Cell->ApplyDefaultFonts();
+            if (cell) cell->Cell.ApplyDefaultFonts();
 }
 
 void ThtmlTable::MeasureWidths(Canvas& canvas, int& minWidth, int& maxWidth) {
@@ -216,7 +216,7 @@ void ThtmlTable::MeasureWidths(Canvas& canvas, int& minWidth, int& maxWidth) {
         maxWidth = std::max(maxWidth, WidthAttr);
     }
     int captionMax = 0;
-    Caption->Cell->MeasureWidths(canvas, CaptionMinWidth, captionMax);
+    Caption->Cell.MeasureWidths(canvas, CaptionMinWidth, captionMax);
     minWidth = std::max(minWidth, CaptionMinWidth);
     maxWidth = std::max(maxWidth, CaptionMinWidth);
 }

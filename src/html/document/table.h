@@ -104,7 +104,7 @@ private:
     void MeasureColumns(Canvas& canvas);
     void MeasureColumnsMinMax(Canvas& canvas);
     void MeasureColumnsPercent(Canvas& canvas);
-    void MeasureCell(Canvas& canvas, const TCellObj& cell, int& minWidth, int& maxWidth) const;
+    void MeasureCell(Canvas& canvas, TCellObj& cell, int& minWidth, int& maxWidth) const;
     void SumColumns();
     void FindColumnWidths(int available);
     void ShareByMinMax(int width, bool forced);

@@ -15,14 +15,14 @@ constexpr int MaxGivenSize = MaxCoordinate / 64;
 
 }  // namespace
 
-TCellObj::TCellObj(TSectionList* document) : Cell(std::make_unique<TCell>(document)) {}
+TCellObj::TCellObj(TSectionList* document) : Cell(document) {}
 
 TCellObj::TCellObj(TSectionList* document, const TableCellAttributes& attributes, std::uint8_t vAlign)
     : TCellObj(document) {
     VAlign = vAlign;
     if (attributes.BgColor) {
-        Cell->HasOwnBackground = true;
-        Cell->OwnBackground = *attributes.BgColor;
+        Cell.HasOwnBackground = true;
+        Cell.OwnBackground = *attributes.BgColor;
     }
     if (attributes.ColSpan && *attributes.ColSpan > 1) ColSpan = *attributes.ColSpan;
     if (attributes.RowSpan && *attributes.RowSpan > 1) RowSpan = *attributes.RowSpan;
@@ -50,7 +50,7 @@ std::unique_ptr<TCellObj> TCellObj::CloneFor(TSectionList& target) const {
     copy->VAlign = VAlign;
     copy->GivenWidth = GivenWidth;
     copy->GivenPercent = GivenPercent;
-    copy->Cell->CloneInto(target, *Cell);
+    copy->Cell.CloneInto(target, Cell);
     return copy;
 }
 

@@ -29,9 +29,9 @@ public:
     std::uint8_t VAlign = VAlignMiddle;
     int GivenWidth = 0;  // WIDTH in pixels or percent; 0 when missing
     bool GivenPercent = false;
-    std::unique_ptr<TCell> Cell;  // its background is the cell's
+    TCell Cell;  // its background is the cell's; held in place, as a table has many cells
 
-    bool HasContent() const { return Cell->Count() > 0; }
+    bool HasContent() const { return Cell.Count() > 0; }
 
     // A copy for a printing document: same settings and content, no background.
     std::unique_ptr<TCellObj> CloneFor(TSectionList& target) const;

@@ -32,7 +32,7 @@ void forEachCellBySpan(const std::vector<std::unique_ptr<TCellList>>& rows, Visi
     for (int span = 1; span <= widest; ++span)
         for (const auto& row : rows)
             for (int c = 0; c < row->Count(); ++c) {
-                const TCellObj* entry = row->Cells[static_cast<size_t>(c)].get();
+                TCellObj* entry = row->Cells[static_cast<size_t>(c)].get();
                 if (entry && entry->ColSpan == span) visit(*entry, c);
             }
 }
@@ -57,8 +57,8 @@ void growToCover(std::array<int, ThtmlTable::ColumnSlots>& widths, int from, int
 
 }  // namespace
 
-void ThtmlTable::MeasureCell(Canvas& canvas, const TCellObj& cell, int& minWidth, int& maxWidth) const {
-    cell.Cell->MeasureWidths(canvas, minWidth, maxWidth);
+void ThtmlTable::MeasureCell(Canvas& canvas, TCellObj& cell, int& minWidth, int& maxWidth) const {
+    cell.Cell.MeasureWidths(canvas, minWidth, maxWidth);
     const int overhead = CellOverhead();
     minWidth = std::clamp(minWidth + overhead, 0, MaxCellMeasure);
     maxWidth = std::clamp(maxWidth + overhead, 0, MaxCellMeasure);
@@ -87,7 +87,7 @@ void ThtmlTable::MeasureColumnsMinMax(Canvas& canvas) {
     colMins_.fill(0);
     colMaxs_.fill(0);
     const int overhead = CellOverhead();
-    forEachCellBySpan(Rows, [&](const TCellObj& cell, int c) {
+    forEachCellBySpan(Rows, [&](TCellObj& cell, int c) {
         const int span = cell.ColSpan;
         int m = 0, M = 0;
         MeasureCell(canvas, cell, m, M);
@@ -112,7 +112,7 @@ void ThtmlTable::MeasureColumnsPercent(Canvas& canvas) {
     colMins_.fill(0);
     colMaxs_.fill(0);
     ColPercents.fill(0);
-    forEachCellBySpan(Rows, [&](const TCellObj& cell, int c) {
+    forEachCellBySpan(Rows, [&](TCellObj& cell, int c) {
         const int span = cell.ColSpan;
         int m = 0, M = 0;
         MeasureCell(canvas, cell, m, M);

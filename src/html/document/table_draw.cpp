@@ -44,7 +44,7 @@ int ThtmlTable::Draw(Canvas& canvas, const Rect& clip, IndentManager& indents, i
     const int boxX = clampCoordinate(static_cast<long long>(x) + TableIndent);
     PaintedX = gridX;
     PaintedY = y;
-    if (CaptionOnTop) Caption->Cell->Draw(canvas, clip, TableWidth, boxX, y);
+    if (CaptionOnTop) Caption->Cell.Draw(canvas, clip, TableWidth, boxX, y);
 
     const bool whiteBackground = document && resolveColour(document->BackColor) == clWhite;
     const TColor light = printing || whiteBackground ? clSilver : clBtnHighlight;
@@ -59,16 +59,16 @@ int ThtmlTable::Draw(Canvas& canvas, const Rect& clip, IndentManager& indents, i
         if (rowTop + row->SpannedHeight - scroll >= clip.top) {
             long long cellX = gridX;
             for (size_t c = 0; c < row->Cells.size(); ++c) {
-                const TCellObj* entry = row->Cells[c].get();
+                TCellObj* entry = row->Cells[c].get();
                 if (entry && entry->HasContent()) {
-                    const TCellObj& cell = *entry;
+                    TCellObj& cell = *entry;
                     const int left = clampCoordinate(cellX + CellSpacing);
                     const int right = clampCoordinate(cellX + cell.CellWidth);
                     const int cellTop = clampCoordinate(rowTop + CellSpacing - scroll);
                     const int cellBottom = clampCoordinate(rowTop + cell.CellHeight - scroll);
-                    if (cell.Cell->HasOwnBackground)
-                        canvas.fillRect({left, cellTop, right + 1, cellBottom + 1}, cell.Cell->OwnBackground);
-                    cell.Cell->Draw(canvas, clip, cell.CellWidth - CellSpacing - 2 * CellPadding,
+                    if (cell.Cell.HasOwnBackground)
+                        canvas.fillRect({left, cellTop, right + 1, cellBottom + 1}, cell.Cell.OwnBackground);
+                    cell.Cell.Draw(canvas, clip, cell.CellWidth - CellSpacing - 2 * CellPadding,
                                     clampCoordinate(cellX + CellSpacing + CellPadding),
                                     clampCoordinate(rowTop + CellSpacing + CellPadding + cell.ValignOffset));
                     if (HasBorder) drawFrame(canvas, left, cellTop, right, cellBottom, clBtnShadow, light);
@@ -91,7 +91,7 @@ int ThtmlTable::Draw(Canvas& canvas, const Rect& clip, IndentManager& indents, i
     }
     if (HasBorder) drawFrame(canvas, gridLeft, gridScreenTop, gridRight, gridScreenBottom, light, clBtnShadow);
     if (!CaptionOnTop)
-        Caption->Cell->Draw(canvas, clip, TableWidth, boxX,
+        Caption->Cell.Draw(canvas, clip, TableWidth, boxX,
                             clampCoordinate(static_cast<long long>(gridTop) + RowsHeight));
     return bottom;
 }

@@ -96,7 +96,7 @@ void ThtmlTable::MeasureRowHeights(Canvas& canvas) {
 
 int ThtmlTable::LayOutContent(Canvas& canvas, TCellObj& cell, long long y, int& counter) {
     int ignoredWidth = 0;
-    return cell.Cell->LayOut(canvas, clampCoordinate(y), std::max(0, cell.CellWidth - CellOverhead()), ignoredWidth,
+    return cell.Cell.LayOut(canvas, clampCoordinate(y), std::max(0, cell.CellWidth - CellOverhead()), ignoredWidth,
                              counter);
 }
 
@@ -109,9 +109,9 @@ void ThtmlTable::PlaceCell(Canvas& canvas, size_t k, TCellObj& cell, long long r
     cell.ValignOffset = cell.VAlign == VAlignMiddle ? slack / 2 : cell.VAlign == VAlignBottom ? slack : 0;
     if (atRowTop && cell.ValignOffset == 0) return;
     // Just measured at this width (or laid out at it by the last layout).
-    ReuseNestedTables(*cell.Cell);
+    ReuseNestedTables(cell.Cell);
     // A cell moved down from the top of its row takes the positions it took there.
-    int cellCounter = atRowTop ? cell.Cell->FirstPos : counter;
+    int cellCounter = atRowTop ? cell.Cell.FirstPos : counter;
     LayOutContent(canvas, cell, rowTop + CellSpacing + CellPadding + cell.ValignOffset, cellCounter);
     if (!atRowTop) counter = cellCounter;
 }
@@ -183,7 +183,7 @@ int ThtmlTable::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWi
         FindColumnWidths(available);
         ColumnsWidth = clampCoordinate(static_cast<long long>(CellSpacing) + ColumnsSum(ColWidths, 0, ColumnCount));
         int captionMax = 0;
-        Caption->Cell->MeasureWidths(canvas, CaptionMinWidth, captionMax);
+        Caption->Cell.MeasureWidths(canvas, CaptionMinWidth, captionMax);
         TableWidth = std::max(ColumnsWidth, CaptionMinWidth);
         SetCellWidths();
         inPlace = CanMeasureRowsInPlace();
@@ -194,9 +194,9 @@ int ThtmlTable::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWi
 
     long long height = 0;
     if (CaptionOnTop) {
-        if (same) ReuseNestedTables(*Caption->Cell);
+        if (same) ReuseNestedTables(Caption->Cell);
         int captionMax = 0;
-        CaptionHeight = Caption->Cell->LayOut(canvas, y, TableWidth, captionMax, counter);
+        CaptionHeight = Caption->Cell.LayOut(canvas, y, TableWidth, captionMax, counter);
         height = CaptionHeight;
     }
     const int counterAfterCaption = counter;
@@ -213,9 +213,9 @@ int ThtmlTable::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWi
     RowsHeight = clampCoordinate(height - (CaptionOnTop ? CaptionHeight : 0));
 
     if (!CaptionOnTop) {
-        if (same) ReuseNestedTables(*Caption->Cell);
+        if (same) ReuseNestedTables(Caption->Cell);
         int captionMax = 0;
-        CaptionHeight = Caption->Cell->LayOut(canvas, clampCoordinate(static_cast<long long>(DocTop) + RowsHeight),
+        CaptionHeight = Caption->Cell.LayOut(canvas, clampCoordinate(static_cast<long long>(DocTop) + RowsHeight),
                                               TableWidth, captionMax, counter);
         height += CaptionHeight;
     }

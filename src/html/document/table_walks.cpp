@@ -18,16 +18,16 @@ int ThtmlTable::ContentX(int column) const {
 // position order until it returns true; says whether it did.
 template <class Visit>
 bool ThtmlTable::VisitFlowsInOrder(Visit&& visit) const {
-    if (CaptionOnTop && visit(*Caption->Cell, TableIndent)) return true;
+    if (CaptionOnTop && visit(Caption->Cell, TableIndent)) return true;
     for (const auto& row : Rows) {
         long long x = static_cast<long long>(GridIndent) + CellSpacing + CellPadding;
         for (size_t c = 0; c < row->Cells.size(); ++c) {
-            const TCellObj* cell = row->Cells[c].get();
-            if (cell && visit(*cell->Cell, clampCoordinate(x))) return true;
+            TCellObj* cell = row->Cells[c].get();
+            if (cell && visit(cell->Cell, clampCoordinate(x))) return true;
             if (c < ColWidths.size()) x += ColWidths[c];
         }
     }
-    return !CaptionOnTop && visit(*Caption->Cell, TableIndent);
+    return !CaptionOnTop && visit(Caption->Cell, TableIndent);
 }
 
 void ThtmlTable::CollectSelection() {
@@ -59,10 +59,10 @@ bool ThtmlTable::PointOfPosition(Canvas& canvas, int position, int& x, int& y) {
 
 bool ThtmlTable::CharAtPosition(int position, char& ch, TSectionBase*& section) {
     // The caption is asked first wherever it stands.
-    if (Caption->Cell->CharAtPosition(position, ch, section)) return true;
+    if (Caption->Cell.CharAtPosition(position, ch, section)) return true;
     for (auto& row : Rows)
         for (auto& cell : row->Cells)
-            if (cell && cell->Cell->CharAtPosition(position, ch, section)) return true;
+            if (cell && cell->Cell.CharAtPosition(position, ch, section)) return true;
     return false;
 }
 
@@ -73,7 +73,7 @@ TCell* ThtmlTable::FlowAtPoint(int x, int y, int& flowY) const {
     const bool inGrid = x >= gridX && x < gridX + ColumnsWidth;
     const bool inBox = x >= boxX && x < boxX + TableWidth;
 
-    TCell& caption = *Caption->Cell;
+    TCell& caption = Caption->Cell;
     if (CaptionOnTop ? !(y >= CaptionHeight && inGrid) : y >= RowsHeight) {
         if (CaptionOnTop && !inBox) return nullptr;
         const int captionTop = CaptionOnTop ? 0 : RowsHeight;
@@ -87,12 +87,12 @@ TCell* ThtmlTable::FlowAtPoint(int x, int y, int& flowY) const {
         if (rowTop > gridY) break;
         long long cellX = gridX;
         for (size_t c = 0; c < row->Cells.size(); ++c) {
-            const TCellObj* cell = row->Cells[c].get();
+            TCellObj* cell = row->Cells[c].get();
             if (cell && x >= cellX && x < cellX + cell->CellWidth && gridY >= rowTop &&
                 gridY < rowTop + cell->CellHeight) {
                 const long long contentTop = rowTop + CellSpacing + CellPadding + cell->ValignOffset;
-                flowY = clampCoordinate(cell->Cell->DocTop + (gridY - contentTop));
-                return cell->Cell.get();
+                flowY = clampCoordinate(cell->Cell.DocTop + (gridY - contentTop));
+                return &cell->Cell;
             }
             if (c < ColWidths.size()) cellX += ColWidths[c];
         }

@@ -20,9 +20,9 @@ void SelTextCount::PutLine(std::string_view bytes) {
 }
 
 void SelTextCount::PutLaidOutLine(int indentSpaces, std::string_view bytes, bool ends) {
-    constexpr std::string_view Spaces = "                                ";
-    for (int left = indentSpaces; left > 0; left -= static_cast<int>(Spaces.size()))
-        PutChars(Spaces.substr(0, static_cast<std::size_t>(std::min(left, static_cast<int>(Spaces.size())))));
+    constexpr int AtOnce = static_cast<int>(IndentSpaces.size());
+    for (int left = indentSpaces; left > 0; left -= AtOnce)
+        PutChars(IndentSpaces.substr(0, static_cast<std::size_t>(std::min(left, AtOnce))));
     if (!bytes.empty()) PutChars(bytes);
     if (ends) PutChars("\r\n");
 }

@@ -28,6 +28,9 @@ public:
     // take a line in one step: a page's text is mostly short lines.
     virtual void PutLaidOutLine(int indentSpaces, std::string_view bytes, bool ends);
 
+    // A run of spaces for indents, which are handed over up to this many at a time.
+    static constexpr std::string_view IndentSpaces = "                                ";
+
     char* Chars = nullptr;  // the kinds that copy write here
     int Capacity = 0;       // bytes available at Chars
     int CharCount = 0;      // bytes taken so far

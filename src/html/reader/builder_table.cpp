@@ -66,7 +66,7 @@ void THtmlParser::StartTableCell(TableFrame& frame) {
     const TVerticalAlign vAlign = ReadVerticalAlign(scanner_.Attributes, frame.rowVAlign);
     frame.cell =
         std::make_unique<TCellObj>(&document_, ReadTableCellAttributes(scanner_.Attributes), CellVAlign(vAlign));
-    currentCell_ = frame.cell->Cell.get();
+    currentCell_ = &frame.cell->Cell;
     scanner_.SkipBlanks();
     scanner_.NextSymbol();
     // A paragraph at the top of a cell makes no space; it only aligns.
@@ -97,7 +97,7 @@ void THtmlParser::ParseCaption(TableFrame& frame) {
     FinishCell(frame);
     if (const TAttribute* align = FindAttribute(scanner_.Attributes, hsAlign))
         frame.table->CaptionOnTop = LowerAscii(align->Text) != "bottom";
-    currentCell_ = frame.table->Caption->Cell.get();
+    currentCell_ = &frame.table->Caption->Cell;
     paragraphAlign_ = AlignTextCentre;
     scanner_.NextSymbol();
     ParseBody(CellTerminators);

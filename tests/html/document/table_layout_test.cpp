@@ -87,7 +87,7 @@ TEST_P(ColumnShareTest, SharesTheRoomAmongColumns) {
         TableCellAttributes ca;
         ca.Width = want.width;
         ca.WidthPercent = want.percent;
-        boxes.push_back(&box(*cell(r, ca).Cell, want.min, want.max, 16));
+        boxes.push_back(&box(cell(r, ca).Cell, want.min, want.max, 16));
     }
     ThtmlTable& added = add(document, std::move(t));
     layOut(c.flowWidth);
@@ -117,10 +117,10 @@ TEST_F(TableTest, RowSpanTallerThanItsRowsGrowsThemEvenlyLastTakingTheOddPixel) 
     TableCellAttributes spanning;
     spanning.RowSpan = 2;
     TCellObj& tall = cell(first, spanning);
-    box(*tall.Cell, 10, 10, 101);
-    FixedBox& bottomAligned = box(*cell(first, {}, VAlignBottom).Cell, 10, 10, 16);
+    box(tall.Cell, 10, 10, 101);
+    FixedBox& bottomAligned = box(cell(first, {}, VAlignBottom).Cell, 10, 10, 16);
     TCellList& second = row(*t);
-    FixedBox& middleAligned = box(*cell(second, {}, VAlignMiddle).Cell, 10, 10, 16);
+    FixedBox& middleAligned = box(cell(second, {}, VAlignMiddle).Cell, 10, 10, 16);
     ThtmlTable& added = add(document, std::move(t));
 
     EXPECT_EQ(layOut(600), 102);  // 101 and the bottom spacing
@@ -140,10 +140,10 @@ TEST_F(TableTest, RowSpanTallerThanItsRowsGrowsThemEvenlyLastTakingTheOddPixel) 
 TEST_F(TableTest, CellsWithRoomMoveDownKeepingTheirPositions) {
     auto t = table();
     TCellList& first = row(*t);
-    TSection& middle = text(*cell(first, {}, VAlignMiddle).Cell, "ab");
-    FixedBox& tall = box(*cell(first).Cell, 8, 8, 48);
-    TSection& bottom = text(*cell(first, {}, VAlignBottom).Cell, "cd");
-    TSection& next = text(*cell(row(*t)).Cell, "ef");
+    TSection& middle = text(cell(first, {}, VAlignMiddle).Cell, "ab");
+    FixedBox& tall = box(cell(first).Cell, 8, 8, 48);
+    TSection& bottom = text(cell(first, {}, VAlignBottom).Cell, "cd");
+    TSection& next = text(cell(row(*t)).Cell, "ef");
     add(document, std::move(t));
 
     EXPECT_EQ(layOut(600), 48 + 16 + 1);  // each row holds its top spacing
@@ -163,10 +163,10 @@ TEST_F(TableTest, RowSpanWithinItsRowsIsPlacedOnceEveryRowIsMeasured) {
     TableCellAttributes spanning;
     spanning.RowSpan = 2;
     TCellObj& span = cell(first, spanning, VAlignMiddle);
-    TSection& spanText = text(*span.Cell, "s");
-    box(*cell(first).Cell, 8, 8, 40);
+    TSection& spanText = text(span.Cell, "s");
+    box(cell(first).Cell, 8, 8, 40);
     TCellList& second = row(*t);
-    FixedBox& below = box(*cell(second).Cell, 8, 8, 40);
+    FixedBox& below = box(cell(second).Cell, 8, 8, 40);
     add(document, std::move(t));
 
     EXPECT_EQ(layOut(600), 1 + 80);
@@ -212,7 +212,7 @@ TEST_P(TableAlignTest, PlacesTableAndFollowingText) {
     TableAttributes a = tight();
     a.Align = c.align;
     auto t = table(a);
-    box(*cell(row(*t)).Cell, 100, 100, 40);
+    box(cell(row(*t)).Cell, 100, 100, 40);
     ThtmlTable& added = add(document, std::move(t));
     TSection& after = text(document, "word");
     layOut(600);
@@ -239,8 +239,8 @@ TEST_P(CaptionPlacementTest, CaptionWiderThanGridWidensTheBoxAndCentresTheGrid) 
     const bool onTop = GetParam();
     auto t = table();
     t->CaptionOnTop = onTop;
-    FixedBox& caption = box(*t->Caption->Cell, 200, 300, 16);
-    FixedBox& content = box(*cell(row(*t)).Cell, 50, 50, 16);
+    FixedBox& caption = box(t->Caption->Cell, 200, 300, 16);
+    FixedBox& content = box(cell(row(*t)).Cell, 50, 50, 16);
     ThtmlTable& added = add(document, std::move(t));
     EXPECT_EQ(layOut(600), 16 + 16 + 1);
     EXPECT_EQ(added.ColumnsWidth, 51);
@@ -287,7 +287,7 @@ TEST_P(ColumnCountTest, MoreThanThirtyColumnsDropsTheTableAfterTheMessage) {
             TableCellAttributes a;
             a.ColSpan = colSpan;
             a.RowSpan = rowSpan;
-            text(*cell(r, a).Cell, "x");
+            text(cell(r, a).Cell, "x");
         }
     }
     add(document, std::move(t));
@@ -318,11 +318,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TableTest, NestedTableWithTooManyColumnsIsDroppedFromItsCellOnly) {
     auto outer = table();
-    TCell& flow = *cell(row(*outer)).Cell;
+    TCell& flow = cell(row(*outer)).Cell;
     text(flow, "in");
     auto inner = table(tight(), &flow);
     TCellList& wide = row(*inner);
-    for (int i = 0; i < 31; ++i) text(*cell(wide).Cell, "x");
+    for (int i = 0; i < 31; ++i) text(cell(wide).Cell, "x");
     add(flow, std::move(inner));
     text(flow, "after");
     add(document, std::move(outer));
@@ -343,7 +343,7 @@ TEST_P(DeepNestingTest, LaysOutWithoutRedoingNestedLayouts) {
     TCell* flow = &document;
     for (int level = 0; level < depth; ++level) {
         auto t = table(tight(), flow);
-        TCell& inner = *cell(row(*t)).Cell;
+        TCell& inner = cell(row(*t)).Cell;
         text(inner, "x");
         add(*flow, std::move(t));
         flow = &inner;

@@ -45,10 +45,10 @@ TEST_F(TablePaintTest, BorderedTableFramesCellsSunkenAndGridRaised) {
     a.CellPadding = 1;  // 2 with a border
     auto t = table(a);
     TCellList& r = row(*t);
-    text(*cell(r).Cell, "ab");
+    text(cell(r).Cell, "ab");
     TableCellAttributes coloured;
     coloured.BgColor = Red;
-    text(*cell(r, coloured).Cell, "cd");
+    text(cell(r, coloured).Cell, "cd");
     cell(r);  // empty: neither background nor frame
     add(document, std::move(t));
     layOut(600);
@@ -90,8 +90,8 @@ TEST_P(BorderColourTest, FillsTheGridAroundTheCells) {
     a.BorderColor = Green;
     auto t = table(a);
     TCellList& r = row(*t);
-    text(*cell(r).Cell, "ab");
-    text(*cell(r).Cell, "cd");
+    text(cell(r).Cell, "ab");
+    text(cell(r).Cell, "cd");
     add(document, std::move(t));
     layOut(600);
     paint(GetParam().clip);
@@ -142,9 +142,9 @@ TEST_P(CellBackgroundTest, CellTakesTheNearestBackground) {
     ca.BgColor = c.cell;
     TCellObj& filled = cell(row(*t, ra), ca);
     t->Initialize(c.printing);
-    EXPECT_EQ(filled.Cell->HasOwnBackground, c.expected.has_value());
+    EXPECT_EQ(filled.Cell.HasOwnBackground, c.expected.has_value());
     if (c.expected) {
-        EXPECT_EQ(filled.Cell->OwnBackground, *c.expected);
+        EXPECT_EQ(filled.Cell.OwnBackground, *c.expected);
     }
 }
 
@@ -169,7 +169,7 @@ TEST_P(PrintedPageTest, TableCrossingThePageEndMovesToTheNextPage) {
     document.IsPrintCopy = true;
     box(document, 0, 0, above);
     auto t = table();
-    text(*cell(row(*t)).Cell, "ab");
+    text(cell(row(*t)).Cell, "ab");
     add(document, std::move(t));
     layOut(600);
     paint({0, 0, 600, 100});
@@ -189,14 +189,14 @@ protected:
         text(document, "intro");
         auto t = table({});
         t->CaptionOnTop = false;
-        text(*t->Caption->Cell, "cap");
+        text(t->Caption->Cell, "cap");
         TCellList& r = row(*t);
-        text(*cell(r).Cell, "one");
+        text(cell(r).Cell, "one");
         TUrlTarget link;
         link.Url = "two.htm";
         auto linked = std::make_unique<TSection>(0, AlignTextLeft, &link, font);
         linked->AppendText("two");
-        cell(r).Cell->Add(std::move(linked));
+        cell(r).Cell.Add(std::move(linked));
         add(document, std::move(t));
         layOut(600);
         document.Draw(painted, {0, 0, 600, 600}, 600, 10, 0);

@@ -14,11 +14,11 @@ protected:
         auto t = table(attributes);
         if (captionOnTop) {
             t->CaptionOnTop = *captionOnTop;
-            caption = &text(*t->Caption->Cell, "cap");
+            caption = &text(t->Caption->Cell, "cap");
         }
         TCellList& r = row(*t);
-        first = &text(*cell(r).Cell, "one");
-        second = &text(*cell(r).Cell, "two");
+        first = &text(cell(r).Cell, "one");
+        second = &text(cell(r).Cell, "two");
         ThtmlTable& added = add(document, std::move(t));
         text(document, "outro");
         return added;
@@ -92,7 +92,7 @@ TEST_F(TableTextTest, CopyForPrintingKeepsEverythingButBackgrounds) {
     EXPECT_FALSE(copy.HasOwnBackground);
     EXPECT_FALSE(copy.BorderColorGiven);
     EXPECT_FALSE(copy.Rows[0]->HasOwnBackground);
-    for (const auto& c : copy.Rows[0]->Cells) EXPECT_FALSE(c->Cell->HasOwnBackground);
+    for (const auto& c : copy.Rows[0]->Cells) EXPECT_FALSE(c->Cell.HasOwnBackground);
     EXPECT_EQ(copy.BlockHeight, source.BlockHeight);
     EXPECT_EQ(columnWidths(copy), columnWidths(source));
     print.SelFrom = 0;

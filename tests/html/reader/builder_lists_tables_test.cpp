@@ -92,7 +92,7 @@ const ThtmlTable* FirstTable(const TCell& flow) {
 const TCell& CellFlow(const TSectionList& document, std::size_t row, std::size_t column) {
     const ThtmlTable* table = FirstTable(document);
     if (!table) throw std::runtime_error("no table");
-    return *table->Rows.at(row)->Cells.at(column)->Cell;
+    return table->Rows.at(row)->Cells.at(column)->Cell;
 }
 
 TEST(BuilderStructures, CellsStartFromTheTableState) {
@@ -331,7 +331,7 @@ TEST(BuilderStructures, CellEndedByBodyEndKeepsItsContentAndAnchors) {
         ASSERT_NE(table, nullptr) << c.name;
         ASSERT_FALSE(table->Rows.empty()) << c.name;
         ASSERT_FALSE(table->Rows[0]->Cells.empty()) << c.name;
-        EXPECT_EQ(names[0].Section, table->Rows[0]->Cells[0]->Cell->Sections.front().get()) << c.name;
+        EXPECT_EQ(names[0].Section, table->Rows[0]->Cells[0]->Cell.Sections.front().get()) << c.name;
         EXPECT_EQ(names[0].Section->TextBytes, c.anchorText) << c.name;
     }
 }

@@ -27,10 +27,10 @@ inline std::string Shape(const TCell& flow) {
             item = (bullet->Plain ? "u" : "U") + std::to_string(bullet->NestLevel) + ":" + bullet->TextBytes;
         } else if (const auto* table = dynamic_cast<const ThtmlTable*>(base)) {
             item = "[";
-            if (table->Caption->HasContent()) item += "{" + Shape(*table->Caption->Cell) + "}";
+            if (table->Caption->HasContent()) item += "{" + Shape(table->Caption->Cell) + "}";
             for (std::size_t r = 0; r < table->Rows.size(); ++r) {
                 if (r > 0) item += "/";
-                for (const auto& cell : table->Rows[r]->Cells) item += "(" + Shape(*cell->Cell) + ")";
+                for (const auto& cell : table->Rows[r]->Cells) item += "(" + Shape(cell->Cell) + ")";
             }
             item += "]";
         } else if (const auto* text = dynamic_cast<const TSection*>(base);
