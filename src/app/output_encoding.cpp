@@ -129,7 +129,7 @@ void OutputTranscoder::ConvertWhole(std::string_view bytes, std::string& out) {
     for (std::size_t i = 0; i < bytes.size();) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (b < 0x80) {
-            ++i;
+            i = asciiRunEnd(bytes, i + 1);
             continue;
         }
         if (keepsUtf8) {

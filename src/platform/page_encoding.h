@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "platform/code_page.h"
@@ -22,6 +23,17 @@ struct DecodedCharacter {
     char32_t codePoint = 0;
     std::uint8_t length = 1;  // bytes it takes, 1 to 4
 };
+
+// The index of the first byte beyond ASCII at or after i, or the size when there is none. Most
+// text is ASCII: it is passed eight bytes at a time.
+inline std::size_t asciiRunEnd(std::string_view s, std::size_t i) {
+    for (std::uint64_t eight; i + sizeof eight <= s.size(); i += sizeof eight) {
+        std::memcpy(&eight, s.data() + i, sizeof eight);
+        if ((eight & 0x8080808080808080u) != 0) break;
+    }
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+    return i;
+}
 
 // Bytes of the valid UTF-8 sequence starting at i (2 to 4), or 0 when the byte there starts
 // none: shortest forms only, no surrogates, nothing past U+10FFFF. ASCII gives 0 as well.

@@ -35,6 +35,10 @@ TEST(OutputTranscoder, SameBytesWhereverTheTextIsCut) {
          "\xD6\xD0 \xA1\xAA?", true},
         {"Utf8ToGb18030", PageEncoding::Utf8, OutputEncoding::Gb18030, "\xE2\x82\xAC\xC2\xA0\xF0\x9F\x98\x80",
          "\xA2\xE3\x81\x30\x84\x32\x94\x39\xFC\x36", false},
+        // ASCII is passed eight bytes at a time: runs of every length around the characters.
+        {"Utf8ToGbkBetweenLongAsciiRuns", PageEncoding::Utf8, OutputEncoding::Gbk,
+         std::string(20, 'a') + "\xE4\xB8\xAD" + std::string(9, 'b') + "\xC2\xA0" + std::string(17, 'c') + "\xE4\xB8\xAD",
+         std::string(20, 'a') + "\xD6\xD0" + std::string(9, 'b') + " " + std::string(17, 'c') + "\xD6\xD0", false},
         {"WesternOwn", PageEncoding::Windows1252, OutputEncoding::PageOwn, "caf\xE9\xA0", "caf\xE9\xA0", false},
         {"WesternToGbk", PageEncoding::Windows1252, OutputEncoding::Gbk, "\xE9\xA0\xA9", "\xA8\xA6 ?", true},
     };
