@@ -107,7 +107,7 @@ void OutputTranscoder::KeepPairs(std::string_view bytes, std::string& out) {
     while (i < bytes.size()) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (b < 0x80) {
-            ++i;
+            i = asciiRunEnd(bytes, i + 1);
         } else if (startsDoubleByte(bytes, i)) {
             i += 2;
         } else if (b == 0xA0) {

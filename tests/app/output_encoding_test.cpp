@@ -24,6 +24,9 @@ TEST(OutputTranscoder, SameBytesWhereverTheTextIsCut) {
         // Pairs whose trail byte is a letter or 0xA0 itself, just before a non-breaking space.
         {"GbkOwnPairsBeforeSpace", PageEncoding::CodePage936, OutputEncoding::PageOwn,
          "ok.\x81\x40\x81\xA0\xA0w\xD6\xD0\xA0", "ok.\x81\x40\x81\xA0 w\xD6\xD0 ", false},
+        {"GbkOwnLongAsciiRunsAfterSpace", PageEncoding::CodePage936, OutputEncoding::PageOwn,
+         "\xA0" + std::string(20, 'a') + "\xD6\xA0" + std::string(11, 'b') + "\xA0",
+         " " + std::string(20, 'a') + "\xD6\xA0" + std::string(11, 'b') + " ", false},
         {"GbkToUtf8", PageEncoding::CodePage936, OutputEncoding::Utf8, "\xD6\xD0\xA0\x80x",
          "中\xC2\xA0\xE2\x82\xACx", false},
         {"Utf8OwnMendsStrayBytes", PageEncoding::Utf8, OutputEncoding::PageOwn, "\xE4\xB8\xAD\x93\xC3\xA9",
