@@ -39,6 +39,11 @@ TEST(TextFileNameFor, FileNameUpToItsFirstDotPlusUpperCaseTxt) {
 }
 
 TEST(StoredLines, EveryLineEndsInCrLfWhereverTheStretchesAreCut) {
+    // Long stretches are counted a part at a time: breaks on every part's edge, more of them
+    // than a byte holds.
+    std::string emptyLines;
+    for (int i = 0; i < 400; ++i) emptyLines += "\r\n";
+    const std::string longLines = "x" + emptyLines + "y";
     const struct {
         std::vector<std::string_view> stretches;
         std::size_t lines;
@@ -52,6 +57,8 @@ TEST(StoredLines, EveryLineEndsInCrLfWhereverTheStretchesAreCut) {
         {{"a\r", "", "\n"}, 1, false},
         {{"a\rb\nc"}, 1, true},  // only CR LF breaks a line
         {{"a\n", "\r"}, 1, true},
+        {{emptyLines}, 400, false},
+        {{longLines, longLines}, 801, true},
     };
     for (const auto& c : cases) {
         StoredLines lines;
