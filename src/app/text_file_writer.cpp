@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "app/conversion_job.h"
@@ -34,12 +36,19 @@ std::size_t CopyWithoutMarkers(std::string_view bytes, char* out) {
     return static_cast<std::size_t>(std::remove_if(out, out + bytes.size(), isObjectMarker) - out);
 }
 
+// 1 for the bytes that reach the text, 0 for the markers.
+constexpr std::array<std::uint8_t, 256> TextByteSteps = [] {
+    std::array<std::uint8_t, 256> steps{};
+    for (int b = 0; b < 256; ++b) steps[b] = isObjectMarker(static_cast<char>(b)) ? 0 : 1;
+    return steps;
+}();
+
 // The same for a word, an indent or a line end: a byte at a time, a marker overwritten by the
 // byte after it, without setting up a wide pass. Returns the end of what was stored.
 char* CopyShortWithoutMarkers(std::string_view bytes, char* out) {
     for (const char c : bytes) {
         *out = c;
-        out += isObjectMarker(c) ? 0 : 1;
+        out += TextByteSteps[static_cast<unsigned char>(c)];
     }
     return out;
 }
