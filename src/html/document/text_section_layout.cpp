@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <cstdint>
 
 #include "html/document/coordinate_limits.h"
 #include "html/document/indent_manager.h"
@@ -10,6 +12,13 @@
 namespace tarnivel {
 
 namespace {
+
+// The bytes a line may break at: a space, and the markers of the objects in the text.
+constexpr std::array<std::uint8_t, 256> BreakBytes = [] {
+    std::array<std::uint8_t, 256> breaks{};
+    for (int b = 0; b < 256; ++b) breaks[b] = b == ' ' || isObjectMarker(static_cast<char>(b)) ? 1 : 0;
+    return breaks;
+}();
 
 int clampToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN / 2, INT_MAX / 2)); }
 
@@ -310,7 +319,7 @@ int TSection::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWidt
     for (auto& image : InlineImages()) image->FloatTop = 0;
 
     const std::string_view text(TextBytes);
-    auto isBreak = [&](int i) { return text[static_cast<size_t>(i)] == ' ' || isObjectMarker(text[static_cast<size_t>(i)]); };
+    auto isBreak = [&](int i) { return BreakBytes[static_cast<unsigned char>(text[static_cast<size_t>(i)])] != 0; };
     // From here on only this section selects fonts on the canvas.
     RunFontSelector fonts(canvas);
     LineBuilder b{fonts, indents, y, 0, {}};
