@@ -112,15 +112,10 @@ bool TScanner::StartsTag() {
 
 void TScanner::SkipBlanks() {
     while (CurChar == ' ' || CurChar == TAB || CurChar == CR) {
-        // A third of a typical page is indentation. Spaces and TABs in the window would each
-        // become a blank current character and be skipped in turn: they are passed over at
-        // once, and the byte after them is read as ever (a line end folds, "<!" opens a comment).
-        if (!hasPushedBack_) {
-            const unsigned char* next = source_->WindowNext();
-            const unsigned char* const end = source_->WindowEnd();
-            while (next != end && (*next == ' ' || *next == TAB)) ++next;
-            source_->SkipTo(next);
-        }
+        // A third of a typical page is indentation. Spaces in the window would each become the
+        // current character and be skipped in turn: they are passed over at once, and the byte
+        // after them is read as ever (a TAB or line end folds, "<!" opens a comment).
+        TakeRunAfterCurrent([](unsigned char c) { return c != ' '; });
         NextChar();
     }
 }
