@@ -34,6 +34,13 @@ void ConversionJob::ApplyWidth() {
         viewer_.UseOwnWidth();
 }
 
+FileConversion ConversionJob::Unmeasured(FileConversion& result) {
+    result.OutputName.clear();
+    result.Reason = "the widths of its fonts are not known";
+    result.NeedsMeasuring = true;
+    return result;
+}
+
 FileConversion ConversionJob::ConvertFile(const std::string& fileName) { return Convert(fileName, true); }
 
 FileConversion ConversionJob::Convert(const std::string& fileName, bool reportLines) {
@@ -61,6 +68,7 @@ FileConversion ConversionJob::Convert(const std::string& fileName, bool reportLi
     TextFileWriter::Written written;
     if (layout_ == TextLayout::Readable) {
         const std::string text = ReadableText(document, canvas_, charWidth_);
+        if (!canvas_.measuredExactly()) return Unmeasured(result);
         if (reportLines && Reports.LinesStarted) {
             StoredLines stored;
             stored.Take(text);
@@ -68,6 +76,7 @@ FileConversion ConversionJob::Convert(const std::string& fileName, bool reportLi
         }
         written = TextFileWriter::WriteText(text, result.OutputName, document.Encoding, Encoding);
     } else {
+        if (!canvas_.measuredExactly()) return Unmeasured(result);
         if (reportLines && Reports.LinesStarted) Reports.LinesStarted(TextFileWriter::CountStoredLines(document));
         written = TextFileWriter::Write(document, result.OutputName, Encoding);
     }

@@ -26,6 +26,9 @@ struct FileConversion {
     std::string OutputName;  // the file written, when converted
     std::string Reason;      // why the page could not be loaded, when not
     bool LostCharacters = false;  // some characters were written as '?': the encoding lacks them
+    // The canvas could only guess at some widths (Canvas::measuredExactly): nothing was
+    // written, and the page is to be converted again with a canvas that measures.
+    bool NeedsMeasuring = false;
 };
 
 // What the job tells the window that runs it. Every hook may be left empty.
@@ -84,6 +87,7 @@ public:
 
 private:
     FileConversion Convert(const std::string& fileName, bool reportLines);
+    static FileConversion Unmeasured(FileConversion& result);
     // Tells the user which of the pages had characters written as '?', if any did.
     void ReportLostCharacters(const std::vector<std::string>& pages) const;
     void ApplyWidth();

@@ -19,9 +19,8 @@
 #include "cli/name_list.h"
 #include "cli/options.h"
 #include "cli/progress_line.h"
-#include "platform/qt/gui_application.h"
-#include "platform/qt/qt_canvas.h"
-#include "platform/qt/quiet_platform_messages.h"
+#include "platform/known_fonts.h"
+#include "platform/known_fonts_canvas.h"
 
 #ifndef TARNIVEL_VERSION
 #define TARNIVEL_VERSION "0.0.0"
@@ -146,33 +145,67 @@ private:
     std::size_t failed_ = 0;
 };
 
-void Convert(Batch& batch, ConversionJob& job, const std::string& input) {
-    try {
-        const FileConversion result = job.ConvertFile(input);
-        if (result.LostCharacters)
-            batch.Warn(input, "characters the output encoding cannot hold were written as '?'");
-        if (result.Converted)
-            batch.Converted(input);
-        else
-            batch.Failed(input, result.Reason);
-    } catch (const std::exception& e) {
-        batch.Failed(input, e.what());
+// One worker's canvas and conversion job. It measures with the fonts earlier runs measured
+// while they are enough, and with the platform's fonts from the first page they are not for.
+class Worker {
+public:
+    Worker(const std::string& target, const ConvertOptions& options, std::shared_ptr<const KnownFonts> known,
+           FontsOnDemand& fonts)
+        : target_(target), options_(options), fonts_(fonts) {
+        if (known)
+            Use(std::make_unique<KnownFontsCanvas>(std::move(known)));
+        else if (MeasuringFonts* measuring = fonts_.Get())
+            Use(measuring->measuringCanvas());
     }
+
+    void Convert(Batch& batch, const std::string& input) {
+        try {
+            FileConversion result = job_ ? job_->ConvertFile(input) : FileConversion{};
+            if (!job_ || result.NeedsMeasuring) {
+                MeasuringFonts* measuring = fonts_.Get();
+                if (!measuring) {
+                    batch.Failed(input, fonts_.Error());
+                    return;
+                }
+                Use(measuring->measuringCanvas());
+                result = job_->ConvertFile(input);
+            }
+            if (result.LostCharacters)
+                batch.Warn(input, "characters the output encoding cannot hold were written as '?'");
+            if (result.Converted)
+                batch.Converted(input);
+            else
+                batch.Failed(input, result.Reason);
+        } catch (const std::exception& e) {
+            batch.Failed(input, e.what());
+        }
+    }
+
+private:
+    void Use(std::unique_ptr<Canvas> canvas) {
+        job_.reset();  // it holds the canvas it measures with
+        canvas_ = std::move(canvas);
+        job_ = std::make_unique<ConversionJob>(*canvas_);
+        job_->TargetDirectory = target_;
+        job_->SetTextLayout(options_.Layout);
+        job_->Encoding = options_.Encoding;
+        if (options_.Width > 0) job_->SetLayoutWidth(options_.Width);
+    }
+
+    const std::string& target_;
+    const ConvertOptions& options_;
+    FontsOnDemand& fonts_;
+    std::unique_ptr<Canvas> canvas_;
+    std::unique_ptr<ConversionJob> job_;
+};
+
+void ConvertWaitingLargePages(Batch& batch, Worker& worker) {
+    while (const std::string* input = batch.TakeWaitingLargePage()) worker.Convert(batch, *input);
 }
 
-void ConvertWaitingLargePages(Batch& batch, ConversionJob& job) {
-    while (const std::string* input = batch.TakeWaitingLargePage()) Convert(batch, job, *input);
-}
-
-// One worker: a canvas and a conversion job of its own, taking files until none are left. The
-// worker that `convertsLargePages` converts every large page, after its other work at the end.
-void ConvertTaken(Batch& batch, const std::string& target, const ConvertOptions& options, bool convertsLargePages) {
-    QtCanvas canvas;
-    ConversionJob job(canvas);
-    job.TargetDirectory = target;
-    job.SetTextLayout(options.Layout);
-    job.Encoding = options.Encoding;
-    if (options.Width > 0) job.SetLayoutWidth(options.Width);
+// One worker taking files until none are left. The worker that `convertsLargePages` converts
+// every large page, after its other work at the end.
+void ConvertTaken(Batch& batch, Worker& worker, bool convertsLargePages) {
     while (const std::string* input = batch.Take()) {
         off_t size = 0;
         if (std::string reason = UnreadableReason(*input, size); !reason.empty()) {
@@ -180,17 +213,17 @@ void ConvertTaken(Batch& batch, const std::string& target, const ConvertOptions&
             continue;
         }
         if (size < LargePageBytes)
-            Convert(batch, job, *input);
+            worker.Convert(batch, *input);
         else
             batch.AddWaitingLargePage(*input);
-        if (convertsLargePages) ConvertWaitingLargePages(batch, job);
+        if (convertsLargePages) ConvertWaitingLargePages(batch, worker);
     }
     if (!convertsLargePages) {
         batch.OthersFinished().count_down();
         return;
     }
     batch.OthersFinished().wait();
-    ConvertWaitingLargePages(batch, job);
+    ConvertWaitingLargePages(batch, worker);
 }
 
 std::string TargetPrefix(const std::string& directory) {
@@ -200,7 +233,7 @@ std::string TargetPrefix(const std::string& directory) {
 }  // namespace
 
 int RunConvert(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& errors,
-               bool terminal) {
+               bool terminal, const ConvertFonts& fonts) {
     const std::optional<ConvertOptions> options = ParseConvertOptions(arguments);
     if (!options) {
         errors << ConvertUsage << "Try '" << Program << " --help' for more.\n";
@@ -245,12 +278,11 @@ int RunConvert(const std::vector<std::string>& arguments, std::istream& in, std:
         errors << Program << ": warning: " << s.Earlier << " and " << s.Later << " both give " << target
                << s.OutputName << "; " << s.Later << " wins\n";
 
-    std::optional<QuietPlatformMessages> quiet;
-    if (options->Quiet) quiet.emplace();
-    // The application is made once, here, before any worker measures a font; so is the font
-    // configuration, which its library sets up lazily and without a lock on the first font.
-    ensureGuiApplication();
-    { const QtCanvas firstFont; }
+    // Fonts every page of the batch may need were measured by earlier runs, as a rule; the
+    // platform's fonts are loaded only for the first page they were not.
+    const std::shared_ptr<const KnownFonts> known = KnownFonts::load(fonts.StoreDirectory);
+    FontsOnDemand platformFonts(fonts, options->Quiet);
+    if (!known) platformFonts.StartNow();
     const bool chatty = terminal && !options->Quiet;
     std::size_t jobs = options->Jobs > 0 ? static_cast<std::size_t>(options->Jobs)
                                          : std::max(1u, std::thread::hardware_concurrency());
@@ -258,11 +290,23 @@ int RunConvert(const std::vector<std::string>& arguments, std::istream& in, std:
     Batch batch(plan.Inputs, errors, chatty, jobs);
     {
         // Every conversion runs on a thread of its own, the first one too: a new thread's memory
-        // comes from the allocator as set up by main, not as it was before main ran.
+        // comes from the allocator as set up by main, not as it was before main ran. This thread
+        // starts the platform's fonts when a worker asks for them.
         std::vector<std::jthread> workers;
-        for (std::size_t i = 0; i < jobs; ++i)
-            workers.emplace_back([&, i] { ConvertTaken(batch, target, *options, i == 0); });
+        for (std::size_t i = 0; i < jobs; ++i) {
+            workers.emplace_back([&, i] {
+                struct Finished {
+                    FontsOnDemand& fonts;
+                    ~Finished() { fonts.WorkerFinished(); }
+                } finished{platformFonts};
+                Worker worker(target, *options, known, platformFonts);
+                ConvertTaken(batch, worker, i == 0);
+            });
+        }
+        platformFonts.Serve(jobs);
     }
+    // A store that cannot be written costs the next run time, nothing else.
+    if (MeasuringFonts* measuring = platformFonts.Started()) measuring->save();
     batch.Finish();
     if (chatty)
         errors << batch.ConvertedCount() << " converted, " << batch.FailedCount() << " failed, "
@@ -270,12 +314,13 @@ int RunConvert(const std::vector<std::string>& arguments, std::istream& in, std:
     return batch.FailedCount() == 0 && !unreadableList ? 0 : 1;
 }
 
-int RunConvert(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors, bool terminal) {
-    return RunConvert(arguments, std::cin, out, errors, terminal);
+int RunConvert(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors, bool terminal,
+               const ConvertFonts& fonts) {
+    return RunConvert(arguments, std::cin, out, errors, terminal, fonts);
 }
 
-int RunConvert(const std::vector<std::string>& arguments, std::ostream& errors) {
-    return RunConvert(arguments, std::cin, std::cout, errors, false);
+int RunConvert(const std::vector<std::string>& arguments, std::ostream& errors, const ConvertFonts& fonts) {
+    return RunConvert(arguments, std::cin, std::cout, errors, false, fonts);
 }
 
 }  // namespace tarnivel

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "cli/convert.h"
-#include "platform/qt/advance_store.h"
+#include "cli/fonts_module.h"
+#include "platform/advance_store_file.h"
 
 #ifdef TARNIVEL_MIMALLOC
 #include <mimalloc.h>
@@ -38,10 +39,10 @@ int main(int argc, char** argv) {
 #endif
     std::ios::sync_with_stdio(false);
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    // Advances measured in earlier runs spare this one most of its glyph loads.
-    tarnivel::AdvanceStore::enable(tarnivel::AdvanceStore::defaultDirectory());
-    const int status = tarnivel::RunConvert(arguments, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
-    tarnivel::AdvanceStore::save();  // a store that cannot be written costs the next run time, nothing else
+    // Advances measured in earlier runs spare this one most of its glyph loads, and a run that
+    // meets only fonts and characters measured before loads no fonts at all.
+    const tarnivel::ConvertFonts fonts{tarnivel::advance_store_file::defaultDirectory(), tarnivel::LoadFontsModule};
+    const int status = tarnivel::RunConvert(arguments, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1, fonts);
 
     // Every page is written and closed by now. Tearing Qt down would start fontconfig only to
     // destroy it, which costs a small page more than converting it, so the process ends here.

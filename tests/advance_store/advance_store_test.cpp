@@ -9,6 +9,8 @@
 
 #include <QFontMetrics>
 
+#include "platform/font_environment_record.h"
+#include "platform/known_fonts.h"
 #include "platform/qt/advance_store.h"
 #include "platform/qt/code_page_936.h"
 #include "platform/qt/font_environment.h"
@@ -53,6 +55,18 @@ TEST(AdvanceStore, NextRunTakesStoredAdvancesAndStoresNewOnes) {
     const auto firstSet = std::find_if(sets->begin(), sets->end(), [&](const StoredGlyphSet& set) { return set.key == firstKey; });
     ASSERT_NE(firstSet, sets->end());
     EXPECT_EQ(firstSet->singleBytes->at('A'), measuredA);
+    EXPECT_EQ(firstSet->descriptions, std::vector<std::string>{describedFontKey(first, 96)});
+
+    // Without a display the run also leaves what lets a later one measure without Qt: the same
+    // advances, found by the font as pages ask for it.
+    if (!font_environment_record::displayOffered()) {
+        const auto known = KnownFonts::load(directory.string());
+        ASSERT_TRUE(known);
+        const KnownFont* font = known->find(first, 96);
+        ASSERT_NE(font, nullptr);
+        EXPECT_EQ(font->singleByteAdvance('A'), measuredA);
+        EXPECT_EQ(known->find(first, 120), nullptr);
+    }
 
     // Advances for a second font are made up and put into the file, as an earlier run would
     // have left them: the store's values win over measuring, so they must come back.
@@ -60,7 +74,7 @@ TEST(AdvanceStore, NextRunTakesStoredAdvancesAndStoresNewOnes) {
     StoredGlyphSet made{.key = glyphSetKey(qtFontFor(second, 96)).toStdString(),
                         .metrics = StoredFontMetrics{.ascent = 40, .descent = 9, .leading = 2, .underlinePos = 3, .strikeOutPos = 11, .lineWidth = 2},
                         .singleBytes = std::array<int, 256>{},
-                        .doubleBytes = {{doubleByteIndex(0xB0, 0xA1), 77}}, .characters = {}};
+                        .doubleBytes = {{doubleByteIndex(0xB0, 0xA1), 77}}, .characters = {}, .descriptions = {}};
     (*made.singleBytes)['A'] = 999;
     sets->push_back(made);
     std::ofstream(stored, std::ios::binary | std::ios::trunc) << advance_store_file::encode(fontEnvironmentFingerprint(), *sets);
@@ -89,7 +103,7 @@ TEST(AdvanceStore, NextRunTakesStoredAdvancesAndStoresNewOnes) {
     std::vector<StoredGlyphSet> full;
     for (std::size_t i = 0; i < advance_store_file::MaxSets; ++i)
         full.push_back({.key = "earlier " + std::to_string(i), .metrics = std::nullopt, .singleBytes = std::nullopt,
-                        .doubleBytes = {}, .characters = {{0x41, 7}}});
+                        .doubleBytes = {}, .characters = {{0x41, 7}}, .descriptions = {}});
     std::ofstream(stored, std::ios::binary | std::ios::trunc) << advance_store_file::encode(fontEnvironmentFingerprint(), full);
     AdvanceStore::enable(directory.string());
     const FontDescription third{.face = "Arial", .sizePoints = 27, .style = fsItalic};

@@ -235,3 +235,33 @@ TEST_F(JobTest, ConvertNowTakesAnyNameAndDoesNothingWithoutOne) {
 
 }  // namespace
 }  // namespace tarnivel::testing
+
+namespace tarnivel::testing {
+namespace {
+
+// A canvas that could only guess at some width.
+class GuessingCanvas : public FixedMetricsCanvas {
+public:
+    bool measuredExactly() const override { return false; }
+};
+
+// A page laid out with guessed widths is not written in either layout: the caller converts it
+// again with a canvas that measures, and a wrong file must never stand meanwhile.
+TEST_F(JobTest, NothingIsWrittenFromGuessedWidths) {
+    const std::string page = write("guess.htm", "<p>some words");
+    for (const TextLayout layout : {TextLayout::Lines, TextLayout::Readable}) {
+        GuessingCanvas guessing;
+        ConversionJob guessed(guessing);
+        guessed.TargetDirectory = job.TargetDirectory;
+        guessed.SetTextLayout(layout);
+        const FileConversion result = guessed.ConvertFile(page);
+        EXPECT_TRUE(result.NeedsMeasuring);
+        EXPECT_FALSE(result.Converted);
+        EXPECT_FALSE(outputExists("guess.TXT"));
+    }
+    EXPECT_FALSE(job.ConvertFile(page).NeedsMeasuring);
+    EXPECT_TRUE(outputExists("guess.TXT"));
+}
+
+}  // namespace
+}  // namespace tarnivel::testing

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "cli/convert.h"
+#include "support/linked_fonts.h"
 
 namespace tarnivel {
 namespace {
@@ -52,7 +54,7 @@ protected:
         out_.str("");
         errors_.str("");
         std::istringstream in(input);
-        return RunConvert(arguments, in, out_, errors_, terminal);
+        return RunConvert(arguments, in, out_, errors_, terminal, LinkedFonts());
     }
 
     fs::path dir_;
@@ -261,13 +263,17 @@ TEST_F(BatchCli, KeptAdvancesFollowFontconfigsConfiguration) {
                              "<include ignore_missing=\"yes\">extra.conf</include>\n<cachedir>" + (dir_ / "fccache").string() +
                              "</cachedir>\n</fontconfig>\n");
     const fs::path kept = dir_ / "cache" / "tarnivel";
-    const auto convert = [&] {
+    // Without the record of a ready environment the run starts its fonts; with it, it checks the
+    // record instead, which names fontconfig's inputs too.
+    const auto convert = [&](bool startsFonts = true) {
+        if (startsFonts) fs::remove(kept / "fonts-ready.list");
         const std::string command = "env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=print_suppressions=0 XDG_CACHE_HOME='" +
                                     (dir_ / "cache").string() + "' FONTCONFIG_FILE=fonts.conf FONTCONFIG_PATH='" + configuration.string() +
                                     "' '" TARNIVEL_CONVERT "' -q -o '" + Out() + "' '" + page + "'";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(kept)) names.push_back(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(kept))
+            if (entry.path().filename() != "fonts-ready.list") names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     };
@@ -283,11 +289,73 @@ TEST_F(BatchCli, KeptAdvancesFollowFontconfigsConfiguration) {
     EXPECT_EQ(fs::last_write_time(kept / first[0]), written);
 
     Page("fonts/extra.conf", "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
-    const auto changed = convert();
+    const auto changed = convert(false);
     ASSERT_EQ(changed.size(), 2u);
     EXPECT_NE(changed[0], first[0]) << "a configuration file that appeared starts another store";
     EXPECT_EQ(changed[1], first[1]) << "the record stays where it was, rewritten";
     EXPECT_EQ(convert(), changed);
+}
+
+// A run meeting only fonts and characters that earlier runs measured loads no fonts at all; one
+// meeting something new loads them for the pages that need them. The text is the same either way.
+TEST_F(BatchCli, KnownFontsSpareLoadingTheFontsAndGiveTheSameText) {
+    const std::vector<std::string> pages{
+        Page("gb.htm", "<h1>\xD6\xD0\xCE\xC4</h1><p>\xCE\xD2\xC3\xC7 <b>bold</b> <i>text</i><pre>pre</pre>"),
+        Page("utf8.htm", "<meta charset=utf-8><p>caf\xC3\xA9 \xE2\x80\x94 <font size=6>big</font>"),
+    };
+    const std::vector<std::string> newer{
+        Page("new-gb.htm", "<p>\xCE\xD2 \xB6\xC1\xCA\xE9"),  // two pairs never met before
+        Page("new-face.htm", "<p><font face=Arial>other face</font>"),
+    };
+    int run = 0;
+    // Converts `inputs`; says whether the run loaded the fonts' library.
+    const auto convert = [&](const std::vector<std::string>& inputs, const std::string& out, const std::string& options,
+                             const fs::path& cache) {
+        const fs::path trace = dir_ / ("loads-" + std::to_string(++run));
+        fs::create_directories(trace);
+        std::string command = "env -u XDG_RUNTIME_DIR -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "
+                              "LSAN_OPTIONS=print_suppressions=0 XDG_CACHE_HOME='" + cache.string() +
+                              "' LD_DEBUG=files LD_DEBUG_OUTPUT='" + (trace / "ld").string() + "' '" TARNIVEL_CONVERT "' -q " +
+                              options + " -o '" + Out(out) + "'";
+        for (const std::string& page : inputs) command += " '" + page + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        bool loaded = false;
+        for (const auto& entry : fs::directory_iterator(trace))
+            loaded = loaded || Read(entry.path()).find("libtarnivel-fonts") != std::string::npos;
+        return loaded;
+    };
+    const fs::path cache = dir_ / "cache";
+    EXPECT_TRUE(convert(pages, "first", "", cache));
+    EXPECT_FALSE(convert(pages, "known", "", cache)) << "everything was measured before";
+    EXPECT_EQ(Tree(Out("known")), Tree(Out("first")));
+
+    std::vector<std::string> all = pages;
+    all.insert(all.end(), newer.begin(), newer.end());
+    EXPECT_TRUE(convert(all, "fresh", "-j 1", dir_ / "fresh-cache"));
+    for (const char* jobs : {"-j 1", "-j 2"}) {
+        const fs::path store = dir_ / (std::string("cache") + jobs);
+        fs::copy(cache, store, fs::copy_options::recursive);
+        EXPECT_TRUE(convert(all, jobs, jobs, store)) << jobs;
+        EXPECT_EQ(Tree(Out(jobs)), Tree(Out("fresh"))) << jobs;
+        EXPECT_FALSE(convert(all, std::string("again ") + jobs, jobs, store)) << jobs << ": the new ones were kept";
+        EXPECT_EQ(Tree(Out(std::string("again ") + jobs)), Tree(Out("fresh"))) << jobs;
+    }
+}
+
+// A program whose fonts' library is missing says so for every page that needs it.
+TEST_F(BatchCli, MissingFontsLibraryFailsThePagesThatNeedIt) {
+    const std::string page = Page("page.htm", "<p>text");
+    fs::create_directories(dir_ / "alone");
+    const fs::path program = dir_ / "alone" / "tarnivel-convert";
+    fs::copy_file(TARNIVEL_CONVERT, program);
+    const fs::path errors = dir_ / "errors";
+    const std::string command = "env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen XDG_CACHE_HOME='" + (dir_ / "cache").string() +
+                                "' '" + program.string() + "' -q -o '" + Out() + "' '" + page + "' 2>'" + errors.string() + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(Read(errors), "tarnivel-convert: " + page + ": cannot load the library of fonts: libtarnivel-fonts.so not found beside the program\n");
+    EXPECT_FALSE(fs::exists(dir_ / "out" / "page.TXT"));
 }
 
 }  // namespace

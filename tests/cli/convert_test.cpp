@@ -1,4 +1,5 @@
 #include "cli/convert.h"
+#include "support/linked_fonts.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -33,7 +34,7 @@ protected:
         std::ofstream(path, std::ios::binary) << content;
         return path.string();
     }
-    int Run(std::vector<std::string> arguments) { return RunConvert(arguments, errors_); }
+    int Run(std::vector<std::string> arguments) { return RunConvert(arguments, errors_, LinkedFonts()); }
 
     fs::path dir_;
     std::ostringstream errors_;

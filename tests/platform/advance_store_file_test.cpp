@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/qt/advance_store_file.h"
-#include "platform/qt/code_page_936.h"
+#include "platform/advance_store_file.h"
+#include "platform/code_page.h"
 
 namespace tarnivel {
 namespace {
@@ -9,9 +9,9 @@ namespace {
 namespace file = advance_store_file;
 
 std::vector<StoredGlyphSet> sampleSets() {
-    StoredGlyphSet latin{.key = "Liberation Serif/12", .metrics = StoredFontMetrics{12, 3, -1, 2, 4, 1}, .singleBytes = std::array<int, 256>{}, .doubleBytes = {}, .characters = {{0x2014, 16}, {0xFFFF, 0}}};
+    StoredGlyphSet latin{.key = "Liberation Serif/12", .metrics = StoredFontMetrics{12, 3, -1, 2, 4, 1}, .singleBytes = std::array<int, 256>{}, .doubleBytes = {}, .characters = {{0x2014, 16}, {0xFFFF, 0}}, .descriptions = {"96 16 0 Times New Roman", "96 16 1 Arial"}};
     for (int b = 0; b < 256; ++b) (*latin.singleBytes)[b] = b % 17;
-    StoredGlyphSet chinese{.key = "宋体/12", .metrics = std::nullopt, .singleBytes = std::nullopt, .doubleBytes = {{0, 16}, {DoubleByteCount - 1, 12}}, .characters = {}};
+    StoredGlyphSet chinese{.key = "宋体/12", .metrics = std::nullopt, .singleBytes = std::nullopt, .doubleBytes = {{0, 16}, {DoubleByteCount - 1, 12}}, .characters = {}, .descriptions = {}};
     return {latin, chinese};
 }
 
@@ -19,7 +19,7 @@ bool same(const std::vector<StoredGlyphSet>& a, const std::vector<StoredGlyphSet
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (a[i].key != b[i].key || a[i].metrics != b[i].metrics || a[i].singleBytes != b[i].singleBytes || a[i].doubleBytes != b[i].doubleBytes ||
-            a[i].characters != b[i].characters)
+            a[i].characters != b[i].characters || a[i].descriptions != b[i].descriptions)
             return false;
     }
     return true;
@@ -58,10 +58,10 @@ TEST(AdvanceStoreFile, RefusesEntriesOutsideTheTables) {
         StoredGlyphSet set;
     };
     const Case cases[] = {
-        {"pair index past the table", {.key = "k", .metrics = std::nullopt, .singleBytes = std::nullopt, .doubleBytes = {{DoubleByteCount, 1}}, .characters = {}}},
-        {"negative advance", {.key = "k", .metrics = std::nullopt, .singleBytes = std::nullopt, .doubleBytes = {}, .characters = {{0x41, -1}}}},
-        {"huge metric", {.key = "k", .metrics = StoredFontMetrics{.ascent = -(1 << 21)}, .singleBytes = std::nullopt, .doubleBytes = {}, .characters = {}}},
-        {"huge advance", {.key = "k", .metrics = std::nullopt, .singleBytes = std::nullopt, .doubleBytes = {{5, 1 << 21}}, .characters = {}}},
+        {"pair index past the table", {.key = "k", .metrics = std::nullopt, .singleBytes = std::nullopt, .doubleBytes = {{DoubleByteCount, 1}}, .characters = {}, .descriptions = {}}},
+        {"negative advance", {.key = "k", .metrics = std::nullopt, .singleBytes = std::nullopt, .doubleBytes = {}, .characters = {{0x41, -1}}, .descriptions = {}}},
+        {"huge metric", {.key = "k", .metrics = StoredFontMetrics{.ascent = -(1 << 21)}, .singleBytes = std::nullopt, .doubleBytes = {}, .characters = {}, .descriptions = {}}},
+        {"huge advance", {.key = "k", .metrics = std::nullopt, .singleBytes = std::nullopt, .doubleBytes = {{5, 1 << 21}}, .characters = {}, .descriptions = {}}},
     };
     for (const Case& c : cases) EXPECT_FALSE(file::decode(file::encode("f", {c.set}), "f")) << c.name;
 }

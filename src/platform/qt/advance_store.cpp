@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
 
+#include "platform/font_environment_record.h"
 #include "platform/qt/font_environment.h"
 #include "platform/qt/replace_file.h"
 #include "platform/qt/shared_advances.h"
@@ -20,6 +22,8 @@ struct StoreState {
     std::string directory;  // empty: the store is off
     bool read = false;
     std::string fingerprint;
+    FontEnvironment environment;
+    std::vector<std::string> startVariables;
     std::map<std::string, StoredGlyphSet, std::less<>> sets;
 };
 
@@ -28,12 +32,11 @@ StoreState& state() {
     return store;
 }
 
-std::string fileName(const std::string& fingerprint) { return "advances-" + fingerprint + ".bin"; }
-
 void readStore(StoreState& store) {
     store.read = true;
-    store.fingerprint = fontEnvironmentFingerprint(store.directory);
-    const std::filesystem::path path = std::filesystem::path(store.directory) / fileName(store.fingerprint);
+    store.environment = currentFontEnvironment(store.directory);
+    store.fingerprint = store.environment.fingerprint;
+    const std::filesystem::path path = std::filesystem::path(store.directory) / advance_store_file::fileName(store.fingerprint);
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
     if (error || size > advance_store_file::MaxFileSize) return;
@@ -54,16 +57,9 @@ void AdvanceStore::enable(std::string directory) {
     StoreState& store = state();
     std::lock_guard lock(store.mutex);
     store.directory = std::move(directory);
+    store.startVariables = font_environment_record::fontVariables();
     store.read = false;
     store.sets.clear();
-}
-
-std::string AdvanceStore::defaultDirectory() {
-    const char* cache = std::getenv("XDG_CACHE_HOME");
-    if (cache && *cache == '/') return std::string(cache) + "/tarnivel";
-    const char* home = std::getenv("HOME");
-    if (home && *home == '/') return std::string(home) + "/.cache/tarnivel";
-    return {};
 }
 
 std::optional<StoredGlyphSet> AdvanceStore::take(std::string_view key) {
@@ -76,16 +72,11 @@ std::optional<StoredGlyphSet> AdvanceStore::take(std::string_view key) {
     return std::move(store.sets.extract(found).mapped());
 }
 
-bool AdvanceStore::save() {
-    // Taken first: a new glyph set asks the store while the registry is locked.
-    const auto sets = SharedAdvances::glyphSets();
-    StoreState& store = state();
-    std::lock_guard lock(store.mutex);
-    if (store.directory.empty() || !store.read) return true;  // off, or no font was made
-    if (std::none_of(sets.begin(), sets.end(), [](const auto& entry) { return entry.second->measuredAnew(); })) return true;
+namespace {
 
-    // This run's glyph sets first, then those of earlier runs, each in the order of their keys,
-    // until the file is full: the rest is measured again when it is met.
+// This run's glyph sets first, then those of earlier runs, each in the order of their keys,
+// until the file is full: the rest is measured again when it is met.
+bool writeAdvances(StoreState& store, const std::vector<std::pair<std::string, std::shared_ptr<SharedAdvances>>>& sets) {
     std::vector<StoredGlyphSet> all;
     all.reserve(sets.size() + store.sets.size());
     for (const auto& [key, set] : sets) {
@@ -99,15 +90,50 @@ bool AdvanceStore::save() {
     for (; kept < all.size() && kept < advance_store_file::MaxSets; ++kept) {
         const StoredGlyphSet& set = all[kept];
         size += set.key.size() + 256 * 4 + (set.doubleBytes.size() + set.characters.size()) * 8 + 64;
+        for (const std::string& description : set.descriptions) size += description.size() + 4;
         if (size > advance_store_file::MaxFileSize - 4096) break;
     }
     all.resize(kept);
     store.sets.clear();
-    store.read = false;  // read again if fonts are made after this
 
-    const std::string name = fileName(store.fingerprint);
+    const std::string name = advance_store_file::fileName(store.fingerprint);
     if (!replaceFile(store.directory, name, advance_store_file::encode(store.fingerprint, all))) return false;
     removeOthersOfKind(store.directory, name, "advances-", ".bin");
+    return true;
+}
+
+// Tells later runs, before they load any font, that the advances file is theirs while the
+// environment is unchanged; written when it says something new.
+void writeReadyRecord(const StoreState& store) {
+    const std::filesystem::path directory(store.directory);
+    const std::filesystem::path path = directory / font_environment_record::FileName;
+    std::error_code error;
+    if (!store.environment.checkableWithoutQt ||
+        !std::filesystem::exists(directory / advance_store_file::fileName(store.fingerprint), error)) {
+        std::filesystem::remove(path, error);  // a record of another environment would only be checked in vain
+        return;
+    }
+    const auto record = font_environment_record::encode(store.fingerprint, store.environment.files, store.startVariables);
+    if (!record) return;
+    std::ifstream old(path, std::ios::binary);
+    const std::string written{std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>()};
+    if (written != *record) replaceFile(directory, font_environment_record::FileName, *record);
+}
+
+}  // namespace
+
+bool AdvanceStore::save() {
+    // Taken first: a new glyph set asks the store while the registry is locked.
+    const auto sets = SharedAdvances::glyphSets();
+    StoreState& store = state();
+    std::lock_guard lock(store.mutex);
+    if (store.directory.empty() || !store.read) return true;  // off, or no font was made
+    store.read = false;  // read again if fonts are made after this
+    if (std::any_of(sets.begin(), sets.end(), [](const auto& entry) { return entry.second->measuredAnew(); }) &&
+        !writeAdvances(store, sets))
+        return false;
+    // A record not written costs the next run its start, nothing else.
+    writeReadyRecord(store);
     return true;
 }
 

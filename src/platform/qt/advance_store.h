@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/qt/advance_store_file.h"
+#include "platform/advance_store_file.h"
 
 namespace tarnivel {
 
@@ -16,9 +16,9 @@ namespace tarnivel {
 class AdvanceStore {
 public:
     // Keeps advances in `directory`: read when the first glyph set is made, written by save().
+    // Call before the application is made: the variables the process started with are taken
+    // here, for a later run to compare its own with.
     static void enable(std::string directory);
-    // $XDG_CACHE_HOME/tarnivel, else ~/.cache/tarnivel; empty when neither can be named.
-    static std::string defaultDirectory();
 
     // Hands over the stored advances of a glyph set (glyphSetKey() in UTF-8), when the store is
     // enabled and knows it; the glyph set holds them from then on, and save() asks it for them.

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "platform/code_page.h"
+
 namespace tarnivel {
 
 // Document bytes are interpreted only here, when text leaves the engine for Qt: a lead byte
@@ -13,14 +15,6 @@ namespace tarnivel {
 // The character a single byte stands for in Windows-1252. The five bytes that code page leaves
 // undefined keep their own value, so no byte is ever lost.
 char16_t windows1252Char(unsigned char byte);
-
-// Index of a double-byte character in a table of every lead/trail pair; both bytes must be
-// valid lead and trail bytes (see code_page.h).
-constexpr int DoubleByteCount = 126 * 190;
-constexpr int doubleByteIndex(unsigned char lead, unsigned char trail) {
-    const int trailIndex = trail <= 0x7E ? trail - 0x40 : trail - 0x80 + 63;
-    return (lead - 0x81) * 190 + trailIndex;
-}
 
 // The UTF-16 code unit of a GBK pair (all of them lie in the basic plane), U+FFFD for a pair GBK
 // leaves undefined, from the engine's table.

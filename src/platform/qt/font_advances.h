@@ -41,6 +41,9 @@ public:
     };
     const Decorations& decorations() const { return decorations_; }
 
+    // Notes that pages ask for this font by `description` (describedFontKey()).
+    void noteDescription(std::string_view description) { shared_->noteDescription(description); }
+
     int singleByteAdvance(unsigned char byte) const { return singleByte_[byte]; }
     int doubleByteAdvance(unsigned char lead, unsigned char trail) {
         std::atomic<int>* table = doubleByte_ ? doubleByte_ : (doubleByte_ = shared_->doubleByteSlots());
@@ -77,15 +80,6 @@ public:
     Canvas::Fit fitText(std::string_view bytes, int maxWidth, PageEncoding encoding);
 
 private:
-    // The advance of the character at byte i in each encoding, and its length in bytes.
-    int gbkAdvanceAt(std::string_view bytes, std::size_t i, std::size_t& length);
-    int utf8AdvanceAt(std::string_view bytes, std::size_t i, std::size_t& length);
-    int westernAdvanceAt(std::string_view bytes, std::size_t i, std::size_t& length);
-    using Step = int (FontAdvances::*)(std::string_view, std::size_t, std::size_t&);
-    template <Step stepAt>
-    int extentWith(std::string_view bytes);
-    template <Step stepAt>
-    Canvas::Fit fitWith(std::string_view bytes, int maxWidth);
     int measureDoubleByte(std::atomic<int>& slot, unsigned char lead, unsigned char trail);
     int measureCharacter(char32_t character, std::atomic<int>* slot = nullptr);
 

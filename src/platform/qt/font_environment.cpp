@@ -16,40 +16,39 @@
 #include <QScreen>
 #include <QtGlobal>
 
+#include "platform/font_environment_record.h"
 #include "platform/qt/fontconfig_inputs.h"
 #include "platform/qt/replace_file.h"
-
-extern char** environ;
 
 namespace tarnivel {
 
 namespace {
 
-void addLoadedObjects(std::vector<std::string>& items) {
-    items.push_back("exe " + fileStamp("/proc/self/exe"));
+// The program and every library loaded into it, as stamps for the digest and as names for the
+// record.
+void addLoadedObjects(std::vector<std::string>& items, std::vector<std::string>& files) {
+    files.push_back("/proc/self/exe");
     char target[4096];
     if (const ssize_t n = ::readlink("/proc/self/exe", target, sizeof target - 1); n > 0) {
         target[n] = '\0';
-        items.push_back("exe " + fileStamp(target));
+        files.emplace_back(target);
     }
+    // What the loader would load in another process of this program.
+    files.push_back("/etc/ld.so.cache");
     dl_iterate_phdr(
         [](dl_phdr_info* info, std::size_t, void* data) {
             const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
             // Picture plugins come and go with the pages; they measure nothing.
             if (!name.empty() && name.find("/imageformats/") == std::string_view::npos)
-                static_cast<std::vector<std::string>*>(data)->push_back("lib " + fileStamp(info->dlpi_name));
+                static_cast<std::vector<std::string>*>(data)->emplace_back(name);
             return 0;
         },
-        &items);
+        &files);
+    for (const std::string& file : files) items.push_back("file " + fileStamp(file));
 }
 
 void addEnvironment(std::vector<std::string>& items) {
-    constexpr std::string_view prefixes[] = {"QT_", "FC_", "FONTCONFIG", "LANG", "LC_", "XDG_DATA_", "XDG_CONFIG_", "HOME="};
-    for (char** entry = environ; entry && *entry; ++entry) {
-        const std::string_view variable(*entry);
-        if (std::any_of(std::begin(prefixes), std::end(prefixes), [&](std::string_view p) { return variable.starts_with(p); }))
-            items.push_back("env " + std::string(variable));
-    }
+    for (std::string& variable : font_environment_record::fontVariables()) items.push_back("env " + std::move(variable));
 }
 
 void addPlatform(std::vector<std::string>& items) {
@@ -85,7 +84,8 @@ std::string withInputs(std::vector<std::string> items, const std::vector<Fontcon
 constexpr std::string_view RecordMark = "tarnivel fontconfig inputs 1";
 constexpr std::uintmax_t MaxRecordSize = 16u << 20;
 
-std::optional<std::string> fingerprintFromRecord(const std::filesystem::path& record, const std::vector<std::string>& base) {
+std::optional<std::vector<FontconfigInput>> recordedInputs(const std::filesystem::path& record,
+                                                           const std::vector<std::string>& base, std::string& fingerprint) {
     std::error_code error;
     const auto size = std::filesystem::file_size(record, error);
     if (error || size > MaxRecordSize) return std::nullopt;
@@ -99,9 +99,10 @@ std::optional<std::string> fingerprintFromRecord(const std::filesystem::path& re
         if (tab == std::string::npos) return std::nullopt;
         inputs.push_back({line.substr(0, tab), line.substr(tab + 1)});
     }
-    std::string fingerprint = withInputs(base, inputs);
-    if (fingerprint != recorded) return std::nullopt;
-    return fingerprint;
+    std::string digestNow = withInputs(base, inputs);
+    if (digestNow != recorded) return std::nullopt;
+    fingerprint = std::move(digestNow);
+    return inputs;
 }
 
 void writeRecord(const std::filesystem::path& directory, const std::string& name, const std::string& fingerprint,
@@ -118,20 +119,32 @@ void writeRecord(const std::filesystem::path& directory, const std::string& name
 
 }  // namespace
 
-std::string fontEnvironmentFingerprint(const std::string& recordDirectory) {
-    std::vector<std::string> base{"tarnivel font environment 2", "fontconfig " + std::to_string(FcGetVersion())};
+FontEnvironment currentFontEnvironment(const std::string& recordDirectory) {
+    FontEnvironment environment;
+    std::vector<std::string> base{"tarnivel font environment 3", "fontconfig " + std::to_string(FcGetVersion())};
     addPlatform(base);
-    addLoadedObjects(base);
+    addLoadedObjects(base, environment.files);
     addEnvironment(base);
+    environment.checkableWithoutQt =
+        QGuiApplication::platformName() == QLatin1String("offscreen") && !font_environment_record::displayOffered();
     const std::filesystem::path directory(recordDirectory);
     const std::string recordName = "fontconfig-" + digest(base) + ".list";
-    if (!recordDirectory.empty()) {
-        if (auto fingerprint = fingerprintFromRecord(directory / recordName, base)) return *fingerprint;
+    std::optional<std::vector<FontconfigInput>> recorded;
+    if (!recordDirectory.empty()) recorded = recordedInputs(directory / recordName, base, environment.fingerprint);
+    if (!recorded) {
+        FontconfigInputs fontconfig = currentFontconfigInputs();
+        environment.fingerprint = withInputs(base, fontconfig.inputs);
+        if (!recordDirectory.empty() && fontconfig.recordable)
+            writeRecord(directory, recordName, environment.fingerprint, fontconfig.inputs);
+        if (!fontconfig.recordable) environment.checkableWithoutQt = false;
+        recorded = std::move(fontconfig.inputs);
     }
-    const FontconfigInputs fontconfig = currentFontconfigInputs();
-    std::string fingerprint = withInputs(base, fontconfig.inputs);
-    if (!recordDirectory.empty() && fontconfig.recordable) writeRecord(directory, recordName, fingerprint, fontconfig.inputs);
-    return fingerprint;
+    for (const FontconfigInput& input : *recorded) environment.files.push_back(input.path);
+    return environment;
+}
+
+std::string fontEnvironmentFingerprint(const std::string& recordDirectory) {
+    return currentFontEnvironment(recordDirectory).fingerprint;
 }
 
 }  // namespace tarnivel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tarnivel {
 
@@ -13,5 +14,16 @@ namespace tarnivel {
 // With a `recordDirectory`, fontconfig's inputs are recorded there, and a later process whose
 // inputs are unchanged takes the digest without starting fontconfig.
 std::string fontEnvironmentFingerprint(const std::string& recordDirectory = {});
+
+// The digest with the files it was taken from, for a record that lets a later process check the
+// environment without Qt (font_environment_record.h).
+struct FontEnvironment {
+    std::string fingerprint;
+    std::vector<std::string> files;
+    // False when the files and variables do not decide the environment alone: on a display
+    // (its resolution and settings count), or when fontconfig's inputs cannot be recorded.
+    bool checkableWithoutQt = false;
+};
+FontEnvironment currentFontEnvironment(const std::string& recordDirectory = {});
 
 }  // namespace tarnivel

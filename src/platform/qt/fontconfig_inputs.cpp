@@ -103,16 +103,6 @@ bool isDirectory(const char* path) {
 
 }  // namespace
 
-std::string fileStamp(const std::string& path) {
-    std::string stamp(path);
-    struct stat status {};
-    if (::stat(path.c_str(), &status) == 0) {
-        stamp += ' ' + std::to_string(status.st_size) + ' ' + std::to_string(status.st_mtim.tv_sec) + '.' +
-                 std::to_string(status.st_mtim.tv_nsec);
-    }
-    return stamp;
-}
-
 FontconfigInputs currentFontconfigInputs() {
     FontconfigInputs result;
     std::vector<FontconfigInput>& inputs = result.inputs;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_stamp.h"
+
 namespace tarnivel {
 
 // A file or folder whose name, size and modification time decide what fontconfig finds: a
@@ -24,8 +26,5 @@ struct FontconfigInputs {
 // Everything fontconfig's current configuration was made from; initialises fontconfig, which
 // parses its whole configuration.
 FontconfigInputs currentFontconfigInputs();
-
-// "path size mtime"; a missing file still counts, by its name alone.
-std::string fileStamp(const std::string& path);
 
 }  // namespace tarnivel

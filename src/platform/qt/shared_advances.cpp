@@ -1,5 +1,6 @@
 #include "platform/qt/shared_advances.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include <QHash>
@@ -96,6 +97,16 @@ void SharedAdvances::restore(StoredGlyphSet stored) {
     // Chinese advances of the same font.
     storedDoubleBytes_ = std::move(stored.doubleBytes);
     storedCharacters_ = std::move(stored.characters);
+    std::lock_guard lock(descriptionsMutex_);
+    descriptions_ = std::move(stored.descriptions);
+}
+
+void SharedAdvances::noteDescription(std::string_view description) {
+    std::lock_guard lock(descriptionsMutex_);
+    if (std::find(descriptions_.begin(), descriptions_.end(), description) != descriptions_.end()) return;
+    if (descriptions_.size() >= advance_store_file::MaxDescriptions) return;
+    descriptions_.emplace_back(description);
+    noteMeasured();
 }
 
 namespace {
@@ -130,6 +141,8 @@ StoredGlyphSet SharedAdvances::stored(std::string key) const {
     if (singleBytesKnown_.load(std::memory_order_acquire)) set.singleBytes = singleBytes_;
     collect(doubleBytes_, DoubleByteCount, storedDoubleBytes_, set.doubleBytes);
     collect(basicPlane_, BasicPlaneCount, storedCharacters_, set.characters);
+    std::lock_guard lock(descriptionsMutex_);
+    set.descriptions = descriptions_;
     return set;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,7 +14,7 @@
 #include <QFontMetrics>
 #include <QString>
 
-#include "platform/qt/advance_store_file.h"
+#include "platform/advance_store_file.h"
 #include "platform/qt/code_page_936.h"
 
 namespace tarnivel {
@@ -51,6 +52,9 @@ public:
     // Whether a font measured a character with this set that it did not find stored.
     bool measuredAnew() const { return measuredAnew_.load(std::memory_order_relaxed); }
     void noteMeasured() { measuredAnew_.store(true, std::memory_order_relaxed); }
+    // Notes that pages ask for this set by `description` (describedFontKey()); one not known
+    // before counts as measured anew, so that the store learns it.
+    void noteDescription(std::string_view description);
     // What is known of this set, to be stored; only when no thread measures with it.
     StoredGlyphSet stored(std::string key) const;
 
@@ -73,6 +77,8 @@ private:
     // Stored advances waiting for their slots to be made.
     std::vector<std::pair<std::uint16_t, int>> storedDoubleBytes_;
     std::vector<std::pair<std::uint16_t, int>> storedCharacters_;
+    mutable std::mutex descriptionsMutex_;
+    std::vector<std::string> descriptions_;
 };
 
 // What decides a font's glyphs and so its advances: everything but underline and strike-out.

@@ -1,12 +1,15 @@
-#include "platform/qt/advance_store_file.h"
+#include "platform/advance_store_file.h"
 
-#include "platform/qt/code_page_936.h"
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/code_page.h"
 
 namespace tarnivel::advance_store_file {
 
 namespace {
 
-constexpr std::string_view Mark = "TARNADV2";
+constexpr std::string_view Mark = "TARNADV3";
 constexpr std::size_t MaxKeyLength = 4096;
 constexpr std::size_t MaxCharacters = 0x10000;
 // Advances are pixels of one character; anything beyond this is not a measurement.
@@ -92,6 +95,7 @@ public:
         return true;
     }
     bool atEnd() const { return at_ == in_.size(); }
+    std::size_t left() const { return in_.size() - at_; }
 
 private:
     std::string_view in_;
@@ -99,6 +103,16 @@ private:
 };
 
 }  // namespace
+
+std::string defaultDirectory() {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache && *cache == '/') return std::string(cache) + "/tarnivel";
+    const char* home = std::getenv("HOME");
+    if (home && *home == '/') return std::string(home) + "/.cache/tarnivel";
+    return {};
+}
+
+std::string fileName(std::string_view fingerprint) { return "advances-" + std::string(fingerprint) + ".bin"; }
 
 std::string encode(std::string_view fingerprint, const std::vector<StoredGlyphSet>& sets) {
     Writer out;
@@ -117,6 +131,9 @@ std::string encode(std::string_view fingerprint, const std::vector<StoredGlyphSe
             for (const int advance : *set.singleBytes) out.u32(static_cast<std::uint32_t>(advance));
         out.entries(set.doubleBytes);
         out.entries(set.characters);
+        const std::size_t named = std::min(set.descriptions.size(), MaxDescriptions);
+        out.u32(static_cast<std::uint32_t>(named));
+        for (std::size_t i = 0; i < named; ++i) out.text(set.descriptions[i]);
     }
     out.u64(checksumOf(out.bytes()));
     return std::move(out.bytes());
@@ -154,9 +171,34 @@ std::optional<std::vector<StoredGlyphSet>> decode(std::string_view bytes, std::s
         }
         if (!in.entries(set.doubleBytes, DoubleByteCount) || !in.entries(set.characters, MaxCharacters))
             return std::nullopt;
+        std::uint32_t named = 0;
+        // Each name takes at least its 4-byte length, so a count the bytes cannot hold is refused.
+        if (!in.u32(named) || named > MaxDescriptions || in.left() / 4 < named) return std::nullopt;
+        set.descriptions.resize(named);
+        for (std::string& description : set.descriptions)
+            if (!in.text(description, MaxKeyLength)) return std::nullopt;
     }
     if (!in.atEnd()) return std::nullopt;
     return sets;
 }
 
 }  // namespace tarnivel::advance_store_file
+
+namespace tarnivel {
+
+TextMetrics textMetricsOf(const StoredFontMetrics& stored) {
+    TextMetrics metrics;
+    metrics.ascent = stored.ascent;
+    metrics.descent = stored.descent;
+    metrics.height = metrics.ascent + metrics.descent;
+    metrics.externalLeading = std::max(0, stored.leading);
+    metrics.overhang = 0;  // real bold and italic faces are drawn, no synthesized extra width
+    return metrics;
+}
+
+std::string describedFontKey(const FontDescription& font, int pixelsPerInch) {
+    return std::to_string(pixelsPerInch) + ' ' + std::to_string(font.sizePoints) + ' ' +
+           std::to_string(font.style & (fsBold | fsItalic)) + ' ' + font.face;
+}
+
+}  // namespace tarnivel

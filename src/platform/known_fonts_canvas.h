@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+
+#include "platform/canvas.h"
+#include "platform/known_fonts.h"
+
+namespace tarnivel {
+
+// A canvas that measures with the fonts an earlier run measured, and draws nothing: a batch of
+// pages it knows is laid out without the platform's fonts. Meeting a font or a character it
+// does not know, it goes on with a stand-in width and reports measuredExactly() false from then
+// on: what it laid out must be laid out again on a canvas that measures.
+class KnownFontsCanvas : public Canvas {
+public:
+    explicit KnownFontsCanvas(std::shared_ptr<const KnownFonts> fonts, int pixelsPerInch = 96);
+
+    void selectFont(const FontDescription& font) override;
+    TextMetrics textMetrics() override { return font_->metrics(); }
+    int textExtent(std::string_view bytes) override;
+    int fitCount(std::string_view bytes, int maxWidth) override { return fitText(bytes, maxWidth).count; }
+    Fit fitText(std::string_view bytes, int maxWidth) override;
+
+    void drawText(int, int, std::string_view, bool, TColor) override {}
+    void fillRect(const Rect&, TColor) override {}
+    void frameRect(const Rect&, TColor) override {}
+    void drawLine(Point, Point, TColor, int) override {}
+    void drawEllipse(const Rect&, TColor, TColor, bool) override {}
+    void drawImage(const Rect&, const PixelImage&) override {}
+    void pushClip(const Rect&) override {}
+    void restoreClip() override {}
+
+    int pixelsPerInch() const override { return pixelsPerInch_; }
+    bool measuredExactly() const override { return exact_; }
+
+private:
+    // The advances of the selected font for the walks, noting what is not known.
+    struct Measure {
+        const KnownFont& font;
+        bool& exact;
+        int singleByteAdvance(unsigned char byte) const { return font.singleByteAdvance(byte); }
+        int doubleByteAdvance(unsigned char lead, unsigned char trail) const {
+            return known(font.doubleByteAdvance(lead, trail));
+        }
+        int characterAdvance(char32_t character) const { return known(font.characterAdvance(character)); }
+        int known(int advance) const {
+            if (advance != KnownFont::Unknown) return advance;
+            exact = false;
+            return StandInAdvance;
+        }
+    };
+    static constexpr int StandInAdvance = 8;
+
+    // The fonts selected last, as on a measuring canvas of the platform: a page switches among
+    // a few fonts all the time.
+    struct RecentFont {
+        FontDescription font;
+        const KnownFont* known = nullptr;
+    };
+    static constexpr std::size_t RecentFontCount = 8;
+
+    const KnownFont* recentFontFor(const FontDescription& font);
+
+    std::shared_ptr<const KnownFonts> fonts_;
+    int pixelsPerInch_;
+    bool exact_ = true;
+    FontDescription selected_;
+    const KnownFont* font_ = nullptr;
+    std::array<RecentFont, RecentFontCount> recent_;
+    std::size_t nextRecent_ = 0;
+};
+
+}  // namespace tarnivel
