@@ -1,6 +1,7 @@
 #include "app/text_file_writer.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -53,6 +54,20 @@ char* CopyShortWithoutMarkers(std::string_view bytes, char* out) {
     return out;
 }
 
+// A text file converted again is replaced by a new file instead of being cut to nothing and
+// filled again: a file system such as ext4 writes a file cut and refilled out to the disk as it
+// is closed, which costs a batch run again into the same folder more than converting. Only a
+// plain file with no other name is replaced; a link or anything else is written through.
+int OpenForWriting(const std::string& fileName) {
+    struct stat status {};
+    if (::lstat(fileName.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1 &&
+        ::unlink(fileName.c_str()) == 0) {
+        const int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;  // made again meanwhile: written through below
+    }
+    return ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+}
+
 }  // namespace
 
 TextFileWriter::TextFileWriter(int fd, PageEncoding page, OutputEncoding output)
@@ -71,7 +86,7 @@ std::size_t TextFileWriter::CountStoredLines(TSectionList& document) {
 template <class Fill>
 TextFileWriter::Written TextFileWriter::WriteFile(const std::string& fileName, PageEncoding page,
                                                   OutputEncoding output, Fill&& fill) {
-    const int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd = OpenForWriting(fileName);
     if (fd < 0) throw EConversionWriteError(Failure(fileName, errno));
     TextFileWriter writer(fd, page, output);
     fill(writer);

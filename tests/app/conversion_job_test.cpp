@@ -265,3 +265,31 @@ TEST_F(JobTest, NothingIsWrittenFromGuessedWidths) {
 
 }  // namespace
 }  // namespace tarnivel::testing
+
+namespace tarnivel::testing {
+namespace {
+
+// A page converted again gets its new text whatever its old file was; links keep pointing where
+// they pointed and see the new text.
+TEST_F(JobTest, ConvertingAgainReplacesPlainFilesAndWritesThroughLinks) {
+    namespace fs = std::filesystem;
+    const std::string plain = write("plain.htm", "<p>new");
+    const std::string linked = write("linked.htm", "<p>new");
+    const std::string hard = write("hard.htm", "<p>new");
+    std::ofstream(dir / "out" / "plain.TXT") << "old text, longer than the new";
+    std::ofstream(dir / "elsewhere.txt") << "old";
+    fs::create_symlink(dir / "elsewhere.txt", dir / "out" / "linked.TXT");
+    std::ofstream(dir / "out" / "hard.TXT") << "old";
+    fs::create_hard_link(dir / "out" / "hard.TXT", dir / "second-name.txt");
+
+    for (const std::string& page : {plain, linked, hard}) EXPECT_TRUE(job.ConvertFile(page).Converted) << page;
+    EXPECT_EQ(output("plain.TXT"), "new\r\n");
+    EXPECT_TRUE(fs::is_symlink(dir / "out" / "linked.TXT"));
+    EXPECT_EQ(output("linked.TXT"), "new\r\n");
+    EXPECT_EQ(fs::hard_link_count(dir / "out" / "hard.TXT"), 2u);
+    std::ifstream second(dir / "second-name.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(second), {}), "new\r\n");
+}
+
+}  // namespace
+}  // namespace tarnivel::testing
