@@ -4,14 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/code_page.h"
 #include "platform/font_environment_record.h"
 
 namespace tarnivel {
 
 namespace {
-
-constexpr int BasicPlaneCount = 0x10000;
 
 std::unique_ptr<int[]> makeTable(int count, std::vector<std::pair<std::uint16_t, int>>& stored) {
     auto table = std::make_unique<int[]>(static_cast<std::size_t>(count));
@@ -41,27 +38,20 @@ KnownFont::KnownFont(StoredGlyphSet set)
     if (set.singleBytes) singleBytes_ = *set.singleBytes;
 }
 
-const int* KnownFont::doubleBytes() const {
+const int* KnownFont::makeDoubleBytes() const {
     std::call_once(doubleBytesMade_, [&] {
         doubleBytes_ = makeTable(DoubleByteCount, storedDoubleBytes_);
+        doubleBytesReady_.store(doubleBytes_.get(), std::memory_order_release);
     });
     return doubleBytes_.get();
 }
 
-const int* KnownFont::basicPlane() const {
+const int* KnownFont::makeBasicPlane() const {
     std::call_once(basicPlaneMade_, [&] {
         basicPlane_ = makeTable(BasicPlaneCount, storedCharacters_);
+        basicPlaneReady_.store(basicPlane_.get(), std::memory_order_release);
     });
     return basicPlane_.get();
-}
-
-int KnownFont::doubleByteAdvance(unsigned char lead, unsigned char trail) const {
-    return doubleBytes()[doubleByteIndex(lead, trail)];
-}
-
-int KnownFont::characterAdvance(char32_t character) const {
-    // Characters beyond the basic plane were never kept: the platform measures them each time.
-    return character < BasicPlaneCount ? basicPlane()[character] : Unknown;
 }
 
 KnownFonts::KnownFonts(std::vector<StoredGlyphSet> sets) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/advance_store_file.h"
+#include "platform/code_page.h"
 #include "platform/font.h"
 
 namespace tarnivel {
@@ -25,13 +27,23 @@ public:
 
     const TextMetrics& metrics() const { return metrics_; }
     int singleByteAdvance(unsigned char byte) const { return singleBytes_[byte]; }
-    int doubleByteAdvance(unsigned char lead, unsigned char trail) const;
-    int characterAdvance(char32_t character) const;
+    int doubleByteAdvance(unsigned char lead, unsigned char trail) const {
+        const int* table = doubleBytesReady_.load(std::memory_order_acquire);
+        return (table ? table : makeDoubleBytes())[doubleByteIndex(lead, trail)];
+    }
+    int characterAdvance(char32_t character) const {
+        // Characters beyond the basic plane were never kept: the platform measures them each time.
+        if (character >= BasicPlaneCount) return Unknown;
+        const int* table = basicPlaneReady_.load(std::memory_order_acquire);
+        return (table ? table : makeBasicPlane())[character];
+    }
 
 private:
-    // Dense tables, made when a page first needs them and then shared by every thread.
-    const int* doubleBytes() const;
-    const int* basicPlane() const;
+    static constexpr char32_t BasicPlaneCount = 0x10000;
+    // Dense tables, made when a page first needs them and then shared by every thread; the
+    // pointers are read on every character, the once-flags only until a table is made.
+    const int* makeDoubleBytes() const;
+    const int* makeBasicPlane() const;
 
     TextMetrics metrics_;
     std::array<int, 256> singleBytes_{};
@@ -42,6 +54,8 @@ private:
     mutable std::unique_ptr<int[]> doubleBytes_;
     mutable std::once_flag basicPlaneMade_;
     mutable std::unique_ptr<int[]> basicPlane_;
+    mutable std::atomic<const int*> doubleBytesReady_{nullptr};
+    mutable std::atomic<const int*> basicPlaneReady_{nullptr};
 };
 
 // The fonts an earlier run measured, found by the description pages give them
