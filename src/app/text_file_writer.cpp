@@ -54,27 +54,15 @@ char* CopyShortWithoutMarkers(std::string_view bytes, char* out) {
     return out;
 }
 
-// A text file converted again is replaced by a new file instead of being cut to nothing and
-// filled again: a file system such as ext4 writes a file cut and refilled out to the disk as it
-// is closed, which costs a batch run again into the same folder more than converting. Only a
-// plain file with no other name is replaced; a link or anything else is written through.
-int OpenForWriting(const std::string& fileName) {
-    struct stat status {};
-    if (::lstat(fileName.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1 &&
-        ::unlink(fileName.c_str()) == 0) {
-        const int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;  // made again meanwhile: written through below
-    }
-    return ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-}
-
 }  // namespace
 
 TextFileWriter::TextFileWriter(int fd, PageEncoding page, OutputEncoding output)
     : fd_(fd), buffer_(std::make_unique_for_overwrite<char[]>(BufferSize)), transcoder_(page, output) {}
 
 TextFileWriter::~TextFileWriter() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ < 0) return;
+    CutAfterWritten();  // a file left half written holds no text of an earlier one
+    ::close(fd_);
 }
 
 std::size_t TextFileWriter::CountStoredLines(TSectionList& document) {
@@ -86,11 +74,15 @@ std::size_t TextFileWriter::CountStoredLines(TSectionList& document) {
 template <class Fill>
 TextFileWriter::Written TextFileWriter::WriteFile(const std::string& fileName, PageEncoding page,
                                                   OutputEncoding output, Fill&& fill) {
-    const int fd = OpenForWriting(fileName);
+    // A file converted again is written over where it lies and only then cut to its new length:
+    // ext4 writes a file cut to nothing and filled again out to the disk as it is closed, which
+    // costs a batch run again into the same folder more than converting.
+    const int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) throw EConversionWriteError(Failure(fileName, errno));
     TextFileWriter writer(fd, page, output);
     fill(writer);
     const std::size_t lines = writer.Finish();
+    writer.CutAfterWritten();
     writer.fd_ = -1;
     if (::close(fd) != 0 && writer.error_ == 0) writer.error_ = errno;
     if (writer.error_ != 0) throw EConversionWriteError(Failure(fileName, writer.error_));
@@ -162,9 +154,19 @@ void TextFileWriter::WriteAll(std::string_view bytes) {
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0)
             error_ = n < 0 ? errno : EIO;
-        else
+        else {
             bytes.remove_prefix(static_cast<std::size_t>(n));
+            written_ += static_cast<std::size_t>(n);
+        }
     }
+}
+
+void TextFileWriter::CutAfterWritten() {
+    struct stat status {};
+    // Only a plain file keeps old bytes past the new text; a pipe or a device has none.
+    if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode) || static_cast<std::size_t>(status.st_size) <= written_)
+        return;
+    if (::ftruncate(fd_, static_cast<off_t>(written_)) != 0 && error_ == 0) error_ = errno;
 }
 
 std::size_t TextFileWriter::Finish() {

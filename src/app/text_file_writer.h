@@ -47,6 +47,8 @@ private:
     // Stores the buffered bytes (and counts their lines) and empties the buffer.
     void Flush();
     void WriteAll(std::string_view bytes);
+    // Cuts what an earlier file of the name held past the bytes written now.
+    void CutAfterWritten();
     std::size_t Finish();
 
     int fd_;  // -1 when only counting
@@ -55,6 +57,7 @@ private:
     std::unique_ptr<char[]> buffer_;
     std::size_t buffered_ = 0;
     int error_ = 0;  // the first write failure
+    std::size_t written_ = 0;  // bytes written to the file
     StoredLines lines_;
     OutputTranscoder transcoder_;
     std::string converted_;  // reused for each buffer that needs converting

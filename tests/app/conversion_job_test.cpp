@@ -269,9 +269,9 @@ TEST_F(JobTest, NothingIsWrittenFromGuessedWidths) {
 namespace tarnivel::testing {
 namespace {
 
-// A page converted again gets its new text whatever its old file was; links keep pointing where
-// they pointed and see the new text.
-TEST_F(JobTest, ConvertingAgainReplacesPlainFilesAndWritesThroughLinks) {
+// A page converted again gets exactly its new text whatever its old file held; links keep
+// pointing where they pointed and see the new text.
+TEST_F(JobTest, ConvertingAgainWritesOverTheOldFileAndThroughLinks) {
     namespace fs = std::filesystem;
     const std::string plain = write("plain.htm", "<p>new");
     const std::string linked = write("linked.htm", "<p>new");
