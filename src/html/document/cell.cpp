@@ -26,11 +26,8 @@ void TCell::Add(std::unique_ptr<TSectionBase> section) {
     // An empty preformatted line still makes a line.
     if (text && text->IsPreformatted() && text->PosCount == 0) text->AppendText(" ");
     added.OwnerDocument = OwnerDocument;
-    if (text) {
-        // A section made before it had a document shares the document's fonts from now on.
-        if (OwnerDocument) text->InternFonts(OwnerDocument->Fonts);
-        text->ReleaseSpare();
-    }
+    // A section made before it had a document shares the document's fonts from now on.
+    if (text && OwnerDocument) text->InternFonts(OwnerDocument->Fonts);
     added.RecalcSpacing();
 }
 

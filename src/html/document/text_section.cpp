@@ -26,11 +26,6 @@ void TSection::InternFonts(FontPool& pool) {
     if (markerFont_->Pool != &pool) markerFont_ = pool.Intern(MarkerFont());
 }
 
-void TSection::ReleaseSpare() {
-    TextBytes.shrink_to_fit();
-    FontRuns.Runs.shrink_to_fit();
-}
-
 void TSection::AppendBytes(std::string_view bytes) {
     TextBytes.append(bytes);
     PosCount = static_cast<int>(TextBytes.size());

@@ -74,9 +74,6 @@ public:
 
     // Runs and marker take the fonts of the pool (the document's) equal to their own.
     void InternFonts(FontPool& pool);
-    // Gives back what filling reserved beyond the text and runs it holds: a page keeps
-    // thousands of sections for as long as it is shown.
-    void ReleaseSpare();
 
     // ---- filling (the reader) ----
     // A new run at the end of the text; `shift` is the reader's sub/superscript state.

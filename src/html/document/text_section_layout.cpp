@@ -307,7 +307,6 @@ int TSection::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWidt
         maxWidth = 0;
         return BlockHeight;
     }
-    ReleaseSpare();  // filling is over by now
     LeftEdge = indents.LeftLimitAt(y);
     maxWidth = indents.FlowWidth;
     FontRuns.Measure(canvas);
