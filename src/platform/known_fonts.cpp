@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/font_environment_record.h"
+#include "platform/small_file.h"
 
 namespace tarnivel {
 
@@ -17,16 +17,6 @@ std::unique_ptr<int[]> makeTable(int count, std::vector<std::pair<std::uint16_t,
         if (index < count) table[index] = advance;
     stored = {};
     return table;
-}
-
-std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::uintmax_t maxSize) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || size > maxSize) return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (!file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
-    return bytes;
 }
 
 }  // namespace

@@ -8,12 +8,6 @@ namespace tarnivel {
 
 namespace {
 
-// Colour and character set leave the glyphs as they are; the face is compared last, as the
-// costliest.
-bool sameGlyphs(const FontDescription& a, const FontDescription& b) {
-    return a.sizePoints == b.sizePoints && a.style == b.style && a.face == b.face;
-}
-
 // What an unknown font measures with, so that a layout that will be thrown away still ends.
 const KnownFont& standInFont() {
     static const KnownFont font = [] {
@@ -34,28 +28,17 @@ KnownFontsCanvas::KnownFontsCanvas(std::shared_ptr<const KnownFonts> fonts, int 
 }
 
 void KnownFontsCanvas::selectFont(const FontDescription& font) {
-    if (sameGlyphs(font, selected_)) {
-        selected_.color = font.color;
-        selected_.charSet = font.charSet;
-        selected_.encoding = font.encoding;
-        return;
-    }
-    selected_ = font;
-    font_ = recentFontFor(font);
+    if (!selectKeepsGlyphs(selected_, font)) font_ = recentFontFor(font);
 }
 
 const KnownFont* KnownFontsCanvas::recentFontFor(const FontDescription& font) {
-    for (const RecentFont& recent : recent_) {
-        if (recent.known && sameGlyphs(recent.font, font)) return recent.known;
-    }
+    if (const auto* kept = recent_.find(font)) return *kept;
     const KnownFont* known = fonts_ ? fonts_->find(font, pixelsPerInch_) : nullptr;
     if (!known) {
         exact_ = false;
         return &standInFont();
     }
-    recent_[nextRecent_] = {font, known};
-    nextRecent_ = (nextRecent_ + 1) % RecentFontCount;
-    return known;
+    return recent_.add(font, known);
 }
 
 int KnownFontsCanvas::textExtent(std::string_view bytes) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <memory>
 
 #include "platform/canvas.h"
 #include "platform/known_fonts.h"
+#include "platform/recent_fonts.h"
 
 namespace tarnivel {
 
@@ -53,14 +53,6 @@ private:
     };
     static constexpr int StandInAdvance = 8;
 
-    // The fonts selected last, as on a measuring canvas of the platform: a page switches among
-    // a few fonts all the time.
-    struct RecentFont {
-        FontDescription font;
-        const KnownFont* known = nullptr;
-    };
-    static constexpr std::size_t RecentFontCount = 8;
-
     const KnownFont* recentFontFor(const FontDescription& font);
 
     std::shared_ptr<const KnownFonts> fonts_;
@@ -68,8 +60,7 @@ private:
     bool exact_ = true;
     FontDescription selected_;
     const KnownFont* font_ = nullptr;
-    std::array<RecentFont, RecentFontCount> recent_;
-    std::size_t nextRecent_ = 0;
+    RecentFonts<const KnownFont*> recent_;
 };
 
 }  // namespace tarnivel

@@ -1,14 +1,12 @@
 #include "platform/qt/advance_store.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
 
 #include "platform/font_environment_record.h"
+#include "platform/small_file.h"
 #include "platform/qt/font_environment.h"
 #include "platform/qt/replace_file.h"
 #include "platform/qt/shared_advances.h"
@@ -36,14 +34,10 @@ void readStore(StoreState& store) {
     store.read = true;
     store.environment = currentFontEnvironment(store.directory);
     store.fingerprint = store.environment.fingerprint;
-    const std::filesystem::path path = std::filesystem::path(store.directory) / advance_store_file::fileName(store.fingerprint);
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || size > advance_store_file::MaxFileSize) return;
-    std::ifstream file(path, std::ios::binary);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (!file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return;
-    auto sets = advance_store_file::decode(bytes, store.fingerprint);
+    const auto bytes = readSmallFile(std::filesystem::path(store.directory) / advance_store_file::fileName(store.fingerprint),
+                                     advance_store_file::MaxFileSize);
+    if (!bytes) return;
+    auto sets = advance_store_file::decode(*bytes, store.fingerprint);
     if (!sets) return;  // damaged or foreign: measured afresh and written anew
     for (StoredGlyphSet& set : *sets) {
         std::string key = set.key;
@@ -115,9 +109,8 @@ void writeReadyRecord(const StoreState& store) {
     }
     const auto record = font_environment_record::encode(store.fingerprint, store.environment.files, store.startVariables);
     if (!record) return;
-    std::ifstream old(path, std::ios::binary);
-    const std::string written{std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>()};
-    if (written != *record) replaceFile(directory, font_environment_record::FileName, *record);
+    if (readSmallFile(path, font_environment_record::MaxSize) != record)
+        replaceFile(directory, font_environment_record::FileName, *record);
 }
 
 }  // namespace

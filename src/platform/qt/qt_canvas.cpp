@@ -50,12 +50,6 @@ QPoint lastPixelBefore(Point from, Point to) {
     return QPoint(static_cast<int>(from.x + roundedDivide((y - from.y) * dx, dy)), static_cast<int>(y));
 }
 
-// Colour and character set leave the glyphs as they are; the face is compared last, as the
-// costliest.
-bool sameGlyphs(const FontDescription& a, const FontDescription& b) {
-    return a.sizePoints == b.sizePoints && a.style == b.style && a.face == b.face;
-}
-
 }  // namespace
 
 QtCanvas::QtCanvas(int pixelsPerInch)
@@ -78,26 +72,12 @@ QtCanvas::~QtCanvas() {
 }
 
 void QtCanvas::selectFont(const FontDescription& font) {
-    if (sameGlyphs(font, selected_)) {
-        selected_.color = font.color;
-        selected_.charSet = font.charSet;
-        selected_.encoding = font.encoding;
-        return;
-    }
-    selected_ = font;
-    font_ = recentFontFor(font);
+    if (!selectKeepsGlyphs(selected_, font)) font_ = recentFontFor(font);
 }
 
 FontAdvances* QtCanvas::recentFontFor(const FontDescription& font) {
-    for (RecentFont& recent : recent_) {
-        if (recent.advances && sameGlyphs(recent.font, font)) return recent.advances.get();
-    }
-    // The slot replaced may hold the font selected until now, which is being replaced as well.
-    RecentFont& slot = recent_[nextRecent_];
-    nextRecent_ = (nextRecent_ + 1) % RecentFontCount;
-    slot.font = font;
-    slot.advances = cache_.fontFor(font);
-    return slot.advances.get();
+    if (const auto* kept = recent_.find(font)) return kept->get();
+    return recent_.add(font, cache_.fontFor(font)).get();
 }
 
 void QtCanvas::drawText(int x, int baselineY, std::string_view bytes, bool opaque, TColor backColour) {

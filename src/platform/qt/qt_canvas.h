@@ -14,6 +14,7 @@
 #include "platform/display_colours.h"
 #include "platform/qt/font_advances.h"
 #include "platform/qt/font_cache.h"
+#include "platform/recent_fonts.h"
 
 class QPainter;
 class QRawFont;
@@ -72,22 +73,14 @@ private:
     void drawGlyphs(const QRawFont& face, const QList<quint32>& glyphs, const QList<QPointF>& positions);
     FontAdvances* recentFontFor(const FontDescription& font);
 
-    // The fonts selected last: a page switches among a few fonts all the time, and finding
-    // one here costs less than the cache's lookup. They keep the selected font alive.
-    struct RecentFont {
-        FontDescription font;
-        std::shared_ptr<FontAdvances> advances;
-    };
-    static constexpr std::size_t RecentFontCount = 8;
-
     QPainter* painter_ = nullptr;  // not owned
     const SharedPalette* palette_ = ActiveSharedPalette();
     int pixelsPerInch_;
     bool printer_ = false;
     FontCache& cache_;
     FontDescription selected_;
-    std::array<RecentFont, RecentFontCount> recent_;
-    std::size_t nextRecent_ = 0;  // the slot the next new font replaces
+    // The fonts selected last; they keep the selected one alive.
+    RecentFonts<std::shared_ptr<FontAdvances>> recent_;
     FontAdvances* font_ = nullptr;  // the selected font, held in recent_
     int clipDepth_ = 0;
     // Buffers reused by drawText.
