@@ -31,8 +31,7 @@ fi
 
 if [ ! -x "$build/bin/tarnivel-convert" ]; then
   "$top/scripts/install-deps.sh"
-  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$build" >/dev/null
+  "$top/scripts/build-release.sh" "$build" >/dev/null
 fi
 
 work=$(mktemp -d)

@@ -17,6 +17,9 @@
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif
+// Present only in a build that counts for profile-guided optimisation: such a build writes its
+// counts at an ordinary exit, which this program skips.
+extern "C" void __gcov_dump() __attribute__((weak));
 
 // Fontconfig, reached through Qt, keeps allocations until the process ends; in a sanitizer
 // build they would turn every successful run into a failing one. Our own code stays checked.
@@ -52,5 +55,6 @@ int main(int argc, char** argv) {
 #ifdef __SANITIZE_ADDRESS__
     __lsan_do_leak_check();  // what an ordinary exit would have checked
 #endif
+    if (__gcov_dump) __gcov_dump();
     std::_Exit(status);
 }
