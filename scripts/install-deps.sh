@@ -8,6 +8,7 @@ packages=(
   fonts-liberation2 fonts-arphic-uming
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libmimalloc-dev
+  zlib1g-dev  # compressed pages
   poppler-utils  # pdftotext: the printing tests read back the text of the pages they print
 )
 

@@ -8,6 +8,7 @@
 #include "app/stored_text.h"
 #include "app/text_file_writer.h"
 #include "app/web_page_name.h"
+#include "html/reader/reader_errors.h"
 #include "html/document/readable_text.h"
 
 namespace tarnivel {
@@ -34,7 +35,7 @@ void ConversionJob::ApplyWidth() {
         viewer_.UseOwnWidth();
 }
 
-FileConversion ConversionJob::Unmeasured(FileConversion& result) {
+FileConversion& ConversionJob::Unmeasured(FileConversion& result) {
     result.OutputName.clear();
     result.Reason = "the widths of its fonts are not known";
     result.NeedsMeasuring = true;
@@ -43,6 +44,18 @@ FileConversion ConversionJob::Unmeasured(FileConversion& result) {
 
 FileConversion ConversionJob::ConvertFile(const std::string& fileName) { return Convert(fileName, true); }
 
+FileConversion ConversionJob::ConvertPage(std::string_view page, const TextDestination& to) {
+    FileConversion result;
+    const bool loaded = Load(result, [&](ViewerCore& viewer) {
+        try {
+            viewer.LoadHtmlBuffer(page.data(), page.size());
+        } catch (const EParseError&) {
+            // What was read before a comment left open at the end is kept, as for a file.
+        }
+    });
+    return loaded ? Store(result, to, true) : result;
+}
+
 FileConversion ConversionJob::Convert(const std::string& fileName, bool reportLines) {
     FileConversion result;
     // The viewer ignores an empty name and would leave the previous page to be converted again.
@@ -50,21 +63,30 @@ FileConversion ConversionJob::Convert(const std::string& fileName, bool reportLi
         result.Reason = "no file name";
         return result;
     }
-    ViewerCore& viewer = viewer_.Core();
+    const bool loaded = Load(result, [&](ViewerCore& viewer) { viewer.LoadHtmlFile(fileName); });
+    return loaded ? Store(result, {TargetDirectory + TextFileNameFor(fileName)}, reportLines) : result;
+}
+
+template <class LoadPage>
+bool ConversionJob::Load(FileConversion& result, LoadPage&& load) {
     try {
-        viewer.LoadHtmlFile(fileName);
+        load(viewer_.Core());
+        return true;
     } catch (const std::exception& e) {
         result.Reason = e.what();
-        return result;
     } catch (...) {
         result.Reason = "cannot be loaded";
-        return result;
     }
+    return false;
+}
+
+FileConversion& ConversionJob::Store(FileConversion& result, const TextDestination& to, bool reportLines) {
+    ViewerCore& viewer = viewer_.Core();
     viewer.SelectAllText();
     // The whole text, from the document straight into the file: never cut, never through the
     // clipboard, and never held whole in memory.
     TSectionList& document = viewer.Document();
-    result.OutputName = TargetDirectory + TextFileNameFor(fileName);
+    result.OutputName = to.FileName;
     TextFileWriter::Written written;
     if (layout_ == TextLayout::Readable) {
         const std::string text = ReadableText(document, canvas_, charWidth_);
@@ -74,11 +96,11 @@ FileConversion ConversionJob::Convert(const std::string& fileName, bool reportLi
             stored.Take(text);
             Reports.LinesStarted(stored.Count());
         }
-        written = TextFileWriter::WriteText(text, result.OutputName, document.Encoding, Encoding);
+        written = TextFileWriter::WriteText(text, to, document.Encoding, Encoding);
     } else {
         if (!canvas_.measuredExactly()) return Unmeasured(result);
         if (reportLines && Reports.LinesStarted) Reports.LinesStarted(TextFileWriter::CountStoredLines(document));
-        written = TextFileWriter::Write(document, result.OutputName, Encoding);
+        written = TextFileWriter::Write(document, to, Encoding);
     }
     if (reportLines && Reports.LineStored)
         for (std::size_t line = 0; line < written.Lines; ++line) Reports.LineStored();

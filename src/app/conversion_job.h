@@ -3,10 +3,12 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/conversion_viewer.h"
 #include "app/output_encoding.h"
+#include "app/text_file_writer.h"
 
 namespace tarnivel {
 
@@ -65,6 +67,10 @@ public:
     // why. Raises EConversionWriteError when the output cannot be written.
     FileConversion ConvertFile(const std::string& fileName);
 
+    // Converts a page's bytes, already read, and writes its text to `to` (TargetDirectory is
+    // not used). A comment left open at the end keeps what was read before it, as for a file.
+    FileConversion ConvertPage(std::string_view page, const TextDestination& to);
+
     // Converts every pending entry with a web-page name, in order, then empties the list and
     // tells the user. A write failure ends the batch there: the exception goes on to the
     // caller, the list keeps all its entries and the bars stay as they are.
@@ -87,7 +93,12 @@ public:
 
 private:
     FileConversion Convert(const std::string& fileName, bool reportLines);
-    static FileConversion Unmeasured(FileConversion& result);
+    // Runs `load` on the viewer; false, with the reason in `result`, when it raised.
+    template <class LoadPage>
+    bool Load(FileConversion& result, LoadPage&& load);
+    // Writes the text of the page loaded to `to`.
+    FileConversion& Store(FileConversion& result, const TextDestination& to, bool reportLines);
+    static FileConversion& Unmeasured(FileConversion& result);
     // Tells the user which of the pages had characters written as '?', if any did.
     void ReportLostCharacters(const std::vector<std::string>& pages) const;
     void ApplyWidth();

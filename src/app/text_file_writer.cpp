@@ -56,8 +56,8 @@ char* CopyShortWithoutMarkers(std::string_view bytes, char* out) {
 
 }  // namespace
 
-TextFileWriter::TextFileWriter(int fd, PageEncoding page, OutputEncoding output)
-    : fd_(fd), buffer_(std::make_unique_for_overwrite<char[]>(BufferSize)), transcoder_(page, output) {}
+TextFileWriter::TextFileWriter(int fd, std::ostream* stream, PageEncoding page, OutputEncoding output)
+    : fd_(fd), stream_(stream), buffer_(std::make_unique_for_overwrite<char[]>(BufferSize)), transcoder_(page, output) {}
 
 TextFileWriter::~TextFileWriter() {
     if (fd_ < 0) return;
@@ -66,20 +66,29 @@ TextFileWriter::~TextFileWriter() {
 }
 
 std::size_t TextFileWriter::CountStoredLines(TSectionList& document) {
-    TextFileWriter counter(-1, document.Encoding, OutputEncoding::PageOwn);
+    TextFileWriter counter(-1, nullptr, document.Encoding, OutputEncoding::PageOwn);
     if (document.SelFrom < document.SelTo) CollectDocumentSelection(document, counter);
     return counter.Finish();
 }
 
 template <class Fill>
-TextFileWriter::Written TextFileWriter::WriteFile(const std::string& fileName, PageEncoding page,
-                                                  OutputEncoding output, Fill&& fill) {
+TextFileWriter::Written TextFileWriter::WriteTo(const TextDestination& to, PageEncoding page, OutputEncoding output,
+                                                Fill&& fill) {
+    const std::string& fileName = to.FileName;
+    if (to.Stream) {
+        TextFileWriter writer(-1, to.Stream, page, output);
+        fill(writer);
+        const std::size_t lines = writer.Finish();
+        if (!to.Stream->flush() && writer.error_ == 0) writer.error_ = EIO;
+        if (writer.error_ != 0) throw EConversionWriteError(Failure(fileName, writer.error_));
+        return {lines, writer.transcoder_.LostCharacters()};
+    }
     // A file converted again is written over where it lies and only then cut to its new length:
     // ext4 writes a file cut to nothing and filled again out to the disk as it is closed, which
     // costs a batch run again into the same folder more than converting.
     const int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) throw EConversionWriteError(Failure(fileName, errno));
-    TextFileWriter writer(fd, page, output);
+    TextFileWriter writer(fd, nullptr, page, output);
     fill(writer);
     const std::size_t lines = writer.Finish();
     writer.CutAfterWritten();
@@ -89,16 +98,16 @@ TextFileWriter::Written TextFileWriter::WriteFile(const std::string& fileName, P
     return {lines, writer.transcoder_.LostCharacters()};
 }
 
-TextFileWriter::Written TextFileWriter::Write(TSectionList& document, const std::string& fileName,
+TextFileWriter::Written TextFileWriter::Write(TSectionList& document, const TextDestination& to,
                                               OutputEncoding encoding) {
-    return WriteFile(fileName, document.Encoding, encoding, [&](TextFileWriter& writer) {
+    return WriteTo(to, document.Encoding, encoding, [&](TextFileWriter& writer) {
         if (document.SelFrom < document.SelTo) CollectDocumentSelection(document, writer);
     });
 }
 
-TextFileWriter::Written TextFileWriter::WriteText(std::string_view text, const std::string& fileName,
+TextFileWriter::Written TextFileWriter::WriteText(std::string_view text, const TextDestination& to,
                                                   PageEncoding page, OutputEncoding encoding) {
-    return WriteFile(fileName, page, encoding, [&](TextFileWriter& writer) { writer.PutChars(text); });
+    return WriteTo(to, page, encoding, [&](TextFileWriter& writer) { writer.PutChars(text); });
 }
 
 void TextFileWriter::PutChars(std::string_view bytes) {
@@ -141,7 +150,7 @@ void TextFileWriter::Flush() {
     const std::string_view bytes(buffer_.get(), buffered_);
     buffered_ = 0;
     lines_.Take(bytes);
-    if (fd_ < 0) return;
+    if (!Writes()) return;
     if (transcoder_.Unchanged()) return WriteAll(bytes);
     converted_.clear();
     transcoder_.Convert(bytes, converted_);
@@ -149,6 +158,10 @@ void TextFileWriter::Flush() {
 }
 
 void TextFileWriter::WriteAll(std::string_view bytes) {
+    if (stream_) {
+        if (error_ == 0 && !stream_->write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) error_ = EIO;
+        return;
+    }
     while (!bytes.empty() && error_ == 0) {
         const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
@@ -177,7 +190,7 @@ std::size_t TextFileWriter::Finish() {
         PutChars("\r\n");
         Flush();
     }
-    if (fd_ >= 0 && !transcoder_.Unchanged()) {
+    if (Writes() && !transcoder_.Unchanged()) {
         converted_.clear();
         transcoder_.Finish(converted_);
         WriteAll(converted_);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,13 @@
 namespace tarnivel {
 
 class TSectionList;
+
+// Where a page's text goes: the file FileName, made or replaced, or a stream already open
+// (standard output), which FileName then only names.
+struct TextDestination {
+    std::string FileName;
+    std::ostream* Stream = nullptr;
+};
 
 // Stores the whole text of a document's selection straight into a file while the document
 // walks it, so that no copy of a long page's text is held: the same bytes as the whole-text
@@ -26,12 +34,11 @@ public:
         std::size_t Lines = 0;
         bool LostCharacters = false;  // some were written as '?': the encoding cannot hold them
     };
-    // Creates or replaces `fileName` and writes the selection's text into it, in `encoding`.
-    static Written Write(TSectionList& document, const std::string& fileName,
+    // Writes the selection's text to `to`, in `encoding`.
+    static Written Write(TSectionList& document, const TextDestination& to,
                          OutputEncoding encoding = OutputEncoding::PageOwn);
-    // Creates or replaces `fileName` with a text already made of a page's bytes, stored the
-    // same way.
-    static Written WriteText(std::string_view text, const std::string& fileName,
+    // Writes a text already made of a page's bytes to `to`, stored the same way.
+    static Written WriteText(std::string_view text, const TextDestination& to,
                              PageEncoding page = PageEncoding::CodePage936,
                              OutputEncoding encoding = OutputEncoding::PageOwn);
 
@@ -40,10 +47,12 @@ public:
     void PutLaidOutLine(int indentSpaces, std::string_view bytes, bool ends) override;
 
 private:
-    TextFileWriter(int fd, PageEncoding page, OutputEncoding output);
-    // Opens `fileName`, lets `fill` hand the writer its text, and closes the file.
+    TextFileWriter(int fd, std::ostream* stream, PageEncoding page, OutputEncoding output);
+    // Opens the destination's file unless it has a stream, lets `fill` hand the writer its
+    // text, and closes the file.
     template <class Fill>
-    static Written WriteFile(const std::string& fileName, PageEncoding page, OutputEncoding output, Fill&& fill);
+    static Written WriteTo(const TextDestination& to, PageEncoding page, OutputEncoding output, Fill&& fill);
+    bool Writes() const { return fd_ >= 0 || stream_; }
     // Stores the buffered bytes (and counts their lines) and empties the buffer.
     void Flush();
     void WriteAll(std::string_view bytes);
@@ -51,7 +60,8 @@ private:
     void CutAfterWritten();
     std::size_t Finish();
 
-    int fd_;  // -1 when only counting
+    int fd_;                // -1 when only counting or writing to a stream
+    std::ostream* stream_;  // null unless writing to a stream
     // The text passes through here on its way to the file; lines are counted a buffer at a
     // time rather than a stretch at a time.
     std::unique_ptr<char[]> buffer_;

@@ -5,24 +5,43 @@
 
 namespace tarnivel {
 
-// The files a command line converts, in command-line order: a file as it is, a directory as
-// every web page below it.
-std::vector<std::string> ExpandInputPaths(const std::vector<std::string>& paths);
+// A page of the batch and the folder its text goes to.
+struct PageInput {
+    std::string Path;    // "-" for standard input
+    std::string Folder;  // below the output directory: empty, or "a/b/" for a tree mirrored
+};
 
-// Two inputs that give the same output name: only the later one is converted.
-struct SupersededInput {
-    std::string Earlier;
-    std::string Later;
-    std::string OutputName;
+// The pages a command line converts, in command-line order: a file as it is, a directory as
+// every web page below it, compressed ones (".htm.gz", ".html.gz") included. With
+// `mirrorTrees`, a page found below a directory keeps its folder relative to that directory.
+std::vector<PageInput> ExpandInputPaths(const std::vector<std::string>& paths, bool mirrorTrees);
+
+// A page and the text file it is written to, relative to the output directory.
+struct PlannedPage {
+    std::string Input;
+    std::string Output;
+};
+
+// A page written under another name than its own, because an earlier page took that one.
+struct RenamedPage {
+    std::string Input;
+    std::string Output;
+    std::string Wanted;    // the name it would have had
+    std::string WantedBy;  // the earlier page that has it
 };
 
 struct BatchPlan {
-    std::vector<std::string> Inputs;  // to convert, in order
-    std::vector<SupersededInput> Superseded;
+    std::vector<PlannedPage> Pages;  // to convert, in order, each once
+    std::vector<RenamedPage> Renamed;
+    std::vector<std::string> Folders;  // below the output directory, parents first
 };
 
-// Keeps, for every output name, the last input giving it, so that which file wins does not
-// depend on how many conversions run side by side.
-BatchPlan PlanBatch(const std::vector<std::string>& inputs);
+// The text file of each page: a page keeps the name the window gives it (its file name up to
+// the first '.', plus ".TXT") unless an earlier page took it; then it has its file name without
+// the last extension, and failing that, "-2", "-3", ... before ".TXT". A trailing ".gz" is no
+// part of the name. Names that differ only in the case of a to z are the same name, so that a
+// folder that folds case cannot merge two either. The order of the inputs alone decides, never
+// the order of conversion. A page named twice is converted once.
+BatchPlan PlanBatch(const std::vector<PageInput>& inputs);
 
 }  // namespace tarnivel

@@ -18,6 +18,7 @@
 #include "cli/batch_plan.h"
 #include "cli/name_list.h"
 #include "cli/options.h"
+#include "cli/page_input.h"
 #include "cli/progress_line.h"
 #include "platform/known_fonts.h"
 #include "platform/known_fonts_canvas.h"
@@ -33,12 +34,20 @@ constexpr const char* Program = "tarnivel-convert";
 
 void Help(std::ostream& out) {
     out << ConvertUsage
-        << "Converts web pages into plain-text files, one NAME.TXT per page (NAME: the page's\n"
-           "file name up to its first '.'), with one line per laid-out line of the page.\n"
-           "A file is converted as HTML whatever its name; a directory gives every .htm and\n"
-           ".html file below it. When two inputs give the same name, the later one wins.\n"
+        << "Converts web pages into plain-text files, one text file per page, with one line per\n"
+           "laid-out line of the page. A file is converted as HTML whatever its name, and read\n"
+           "through gzip when it is compressed; a directory gives every .htm and .html file\n"
+           "below it, and every .htm.gz and .html.gz. PATH '-' is a page on standard input.\n"
+           "\n"
+           "A page's text file is NAME.TXT, NAME being the page's file name up to its first\n"
+           "'.' (a final .gz left out). When an earlier page of the run took that name, NAME\n"
+           "is the file name without its last extension, then that name with -2, -3, ...;\n"
+           "such pages are named on standard error. Text files of earlier runs are replaced.\n"
            "\n"
            "  -o DIR     write the text files into DIR (default: the current directory)\n"
+           "  --stdout   write the text of the one page given to standard output (also: -o -)\n"
+           "  --tree     mirror each directory's folders below DIR: site/a/page.html gives\n"
+           "             DIR/a/page.TXT; pages named directly go to DIR itself\n"
            "  -w PIXELS  lay pages out PIXELS wide (default: 21, one word a line; with\n"
            "             --layout readable, about 80 characters)\n"
            "  -j JOBS    convert JOBS files side by side (default: one per processor)\n"
@@ -46,15 +55,18 @@ void Help(std::ostream& out) {
            "             lines (default): one text line per laid-out line of the page;\n"
            "             readable: text as a text-mode browser shows it, with table rows\n"
            "             side by side, list markers, picture and form control texts\n"
+           "  --encoding ENC\n"
+           "             write every text file in ENC: gb18030, gbk or utf-8 (default: each in its\n"
+           "             page's own encoding); characters ENC cannot hold are written as '?'\n"
            "  -q         quiet: no progress, no closing count, no messages of the platform\n"
            "  --files-from FILE\n"
            "             convert also the files named in FILE, one a line ('-': standard input)\n"
            "  -0         the names in FILE are separated by NUL bytes (as find -print0 writes)\n"
-           "  --encoding ENC\n"
-           "             write every text file in ENC: gb18030, gbk or utf-8 (default: each in its\n"
-           "             page's own encoding); characters ENC cannot hold are written as '?'\n"
            "  --help     show this help\n"
            "  --version  show the version\n"
+           "\n"
+           "Compressed pages that expand beyond 1 GiB, or more than 1000 times their size,\n"
+           "are refused.\n"
            "\n"
            "Exit status: 0 all converted, 1 some failed, 2 wrong command line.\n";
 }
@@ -65,6 +77,7 @@ constexpr off_t LargePageBytes = 1 << 20;
 
 // Why a named input cannot be read as a page, or empty when it can.
 std::string UnreadableReason(const std::string& path, off_t& size) {
+    if (path == StandardInputName) return {};
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) return std::strerror(errno);
     size = status.st_size;
@@ -74,41 +87,41 @@ std::string UnreadableReason(const std::string& path, off_t& size) {
     return {};
 }
 
-// What the workers share: the next file to take, the counts, and the error stream.
+// What the workers share: the next page to take, the counts, and the error stream.
 class Batch {
 public:
-    Batch(const std::vector<std::string>& inputs, std::ostream& errors, bool showProgress, std::size_t workers)
-        : inputs_(inputs),
+    Batch(const std::vector<PlannedPage>& pages, std::ostream& errors, bool showProgress, std::size_t workers)
+        : pages_(pages),
           errors_(errors),
           othersFinished_(static_cast<std::ptrdiff_t>(workers) - 1),
-          progress_(errors, showProgress, inputs.size()) {}
+          progress_(errors, showProgress, pages.size()) {}
 
-    // The next input to convert, or null when all are taken.
-    const std::string* Take() {
+    // The next page to convert, or null when all are taken.
+    const PlannedPage* Take() {
         const std::size_t index = next_.fetch_add(1);
-        return index < inputs_.size() ? &inputs_[index] : nullptr;
+        return index < pages_.size() ? &pages_[index] : nullptr;
     }
 
     void Converted(const std::string& input) {
         std::lock_guard lock(mutex_);
         ++converted_;
-        progress_.Show(converted_ + failed_, input);
+        progress_.Show(converted_ + failed_, InputDisplayName(input));
     }
 
     // Converted, but some characters were written as '?'.
-    void Warn(const std::string& name, const std::string& what) {
+    void Warn(const std::string& input, const std::string& what) {
         std::lock_guard lock(mutex_);
         progress_.Clear();
-        errors_ << Program << ": warning: " << name << ": " << what << "\n" << std::flush;
-        progress_.Show(converted_ + failed_, name);
+        errors_ << Program << ": warning: " << InputDisplayName(input) << ": " << what << "\n" << std::flush;
+        progress_.Show(converted_ + failed_, InputDisplayName(input));
     }
 
-    void Failed(const std::string& name, const std::string& reason) {
+    void Failed(const std::string& input, const std::string& reason) {
         std::lock_guard lock(mutex_);
         ++failed_;
         progress_.Clear();
-        errors_ << Program << ": " << name << ": " << reason << "\n" << std::flush;
-        progress_.Show(converted_ + failed_, name);
+        errors_ << Program << ": " << InputDisplayName(input) << ": " << reason << "\n" << std::flush;
+        progress_.Show(converted_ + failed_, InputDisplayName(input));
     }
 
     void Finish() { progress_.Clear(); }
@@ -118,26 +131,26 @@ public:
     // Large pages are all converted by one worker, one at a time: the memory a large page took
     // is kept by that worker for the next one instead of by every worker. A large page met by
     // another worker waits here, and that worker goes on with small pages.
-    void AddWaitingLargePage(const std::string& input) {
+    void AddWaitingLargePage(const PlannedPage& page) {
         std::lock_guard lock(mutex_);
-        waitingLargePages_.push_back(&input);
+        waitingLargePages_.push_back(&page);
     }
-    const std::string* TakeWaitingLargePage() {
+    const PlannedPage* TakeWaitingLargePage() {
         std::lock_guard lock(mutex_);
         if (waitingLargePages_.empty()) return nullptr;
-        const std::string* input = waitingLargePages_.front();
+        const PlannedPage* page = waitingLargePages_.front();
         waitingLargePages_.pop_front();
-        return input;
+        return page;
     }
     // Counts the other workers down as they finish, so that the large pages' worker knows when
     // no more can be added.
     std::latch& OthersFinished() { return othersFinished_; }
 
 private:
-    const std::vector<std::string>& inputs_;
+    const std::vector<PlannedPage>& pages_;
     std::ostream& errors_;
     std::mutex mutex_;
-    std::deque<const std::string*> waitingLargePages_;
+    std::deque<const PlannedPage*> waitingLargePages_;
     std::latch othersFinished_;
     ProgressLine progress_;
     std::atomic<std::size_t> next_{0};
@@ -145,39 +158,51 @@ private:
     std::size_t failed_ = 0;
 };
 
+// Where the workers' pages come from and their texts go.
+struct PageEnds {
+    std::istream& StandardInput;  // for the page "-"
+    std::string Target;           // the output directory as a prefix, ending in '/'
+    std::ostream* StandardOutput;  // where every text goes instead, when set
+};
+
 // One worker's canvas and conversion job. It measures with the fonts earlier runs measured
 // while they are enough, and with the platform's fonts from the first page they are not for.
 class Worker {
 public:
-    Worker(const std::string& target, const ConvertOptions& options, std::shared_ptr<const KnownFonts> known,
+    Worker(const PageEnds& ends, const ConvertOptions& options, std::shared_ptr<const KnownFonts> known,
            FontsOnDemand& fonts)
-        : target_(target), options_(options), fonts_(fonts) {
+        : ends_(ends), options_(options), fonts_(fonts) {
         if (known)
             Use(std::make_unique<KnownFontsCanvas>(std::move(known)));
         else if (MeasuringFonts* measuring = fonts_.Get())
             Use(measuring->measuringCanvas());
     }
 
-    void Convert(Batch& batch, const std::string& input) {
+    void Convert(Batch& batch, const PlannedPage& page) {
         try {
-            FileConversion result = job_ ? job_->ConvertFile(input) : FileConversion{};
+            // Read once, also when the page is converted again with the platform's fonts:
+            // standard input cannot be read twice.
+            const PageBytes bytes = ReadPageInput(page.Input, ends_.StandardInput);
+            const TextDestination to = ends_.StandardOutput ? TextDestination{"standard output", ends_.StandardOutput}
+                                                            : TextDestination{ends_.Target + page.Output};
+            FileConversion result = job_ ? job_->ConvertPage(bytes.view(), to) : FileConversion{};
             if (!job_ || result.NeedsMeasuring) {
                 MeasuringFonts* measuring = fonts_.Get();
                 if (!measuring) {
-                    batch.Failed(input, fonts_.Error());
+                    batch.Failed(page.Input, fonts_.Error());
                     return;
                 }
                 Use(measuring->measuringCanvas());
-                result = job_->ConvertFile(input);
+                result = job_->ConvertPage(bytes.view(), to);
             }
             if (result.LostCharacters)
-                batch.Warn(input, "characters the output encoding cannot hold were written as '?'");
+                batch.Warn(page.Input, "characters the output encoding cannot hold were written as '?'");
             if (result.Converted)
-                batch.Converted(input);
+                batch.Converted(page.Input);
             else
-                batch.Failed(input, result.Reason);
+                batch.Failed(page.Input, result.Reason);
         } catch (const std::exception& e) {
-            batch.Failed(input, e.what());
+            batch.Failed(page.Input, e.what());
         }
     }
 
@@ -186,13 +211,12 @@ private:
         job_.reset();  // it holds the canvas it measures with
         canvas_ = std::move(canvas);
         job_ = std::make_unique<ConversionJob>(*canvas_);
-        job_->TargetDirectory = target_;
         job_->SetTextLayout(options_.Layout);
         job_->Encoding = options_.Encoding;
         if (options_.Width > 0) job_->SetLayoutWidth(options_.Width);
     }
 
-    const std::string& target_;
+    const PageEnds& ends_;
     const ConvertOptions& options_;
     FontsOnDemand& fonts_;
     std::unique_ptr<Canvas> canvas_;
@@ -200,22 +224,22 @@ private:
 };
 
 void ConvertWaitingLargePages(Batch& batch, Worker& worker) {
-    while (const std::string* input = batch.TakeWaitingLargePage()) worker.Convert(batch, *input);
+    while (const PlannedPage* page = batch.TakeWaitingLargePage()) worker.Convert(batch, *page);
 }
 
-// One worker taking files until none are left. The worker that `convertsLargePages` converts
+// One worker taking pages until none are left. The worker that `convertsLargePages` converts
 // every large page, after its other work at the end.
 void ConvertTaken(Batch& batch, Worker& worker, bool convertsLargePages) {
-    while (const std::string* input = batch.Take()) {
+    while (const PlannedPage* page = batch.Take()) {
         off_t size = 0;
-        if (std::string reason = UnreadableReason(*input, size); !reason.empty()) {
-            batch.Failed(*input, reason);
+        if (std::string reason = UnreadableReason(page->Input, size); !reason.empty()) {
+            batch.Failed(page->Input, reason);
             continue;
         }
         if (size < LargePageBytes)
-            worker.Convert(batch, *input);
+            worker.Convert(batch, *page);
         else
-            batch.AddWaitingLargePage(*input);
+            batch.AddWaitingLargePage(*page);
         if (convertsLargePages) ConvertWaitingLargePages(batch, worker);
     }
     if (!convertsLargePages) {
@@ -226,8 +250,30 @@ void ConvertTaken(Batch& batch, Worker& worker, bool convertsLargePages) {
     ConvertWaitingLargePages(batch, worker);
 }
 
-std::string TargetPrefix(const std::string& directory) {
-    return directory.back() == '/' ? directory : directory + '/';
+int UsageError(std::ostream& errors) {
+    errors << ConvertUsage << "Try '" << Program << " --help' for more.\n";
+    return 2;
+}
+
+// Makes the output directory and the folders below it that the plan needs. False, with the
+// reason given, when the directory cannot be made; a folder that cannot is named, and its
+// pages fail as they are written.
+bool MakeFolders(const std::string& directory, const std::vector<std::string>& folders, std::ostream& errors) {
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    if (error || !std::filesystem::is_directory(directory)) {
+        errors << Program << ": " << directory << ": "
+               << (error ? error.message() : std::string(std::strerror(ENOTDIR))) << "\n";
+        return false;
+    }
+    const std::string prefix = directory.back() == '/' ? directory : directory + '/';
+    for (const std::string& folder : folders) {
+        const std::string path = prefix + folder;
+        if (!std::filesystem::create_directory(path, error) && !std::filesystem::is_directory(path))
+            errors << Program << ": " << path << ": "
+                   << (error ? error.message() : std::string(std::strerror(ENOTDIR))) << "\n";
+    }
+    return true;
 }
 
 }  // namespace
@@ -235,10 +281,7 @@ std::string TargetPrefix(const std::string& directory) {
 int RunConvert(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& errors,
                bool terminal, const ConvertFonts& fonts) {
     const std::optional<ConvertOptions> options = ParseConvertOptions(arguments);
-    if (!options) {
-        errors << ConvertUsage << "Try '" << Program << " --help' for more.\n";
-        return 2;
-    }
+    if (!options) return UsageError(errors);
     if (options->Help) {
         Help(out);
         return 0;
@@ -247,15 +290,6 @@ int RunConvert(const std::vector<std::string>& arguments, std::istream& in, std:
         out << Program << " " << TARNIVEL_VERSION << "\n";
         return 0;
     }
-
-    std::error_code error;
-    std::filesystem::create_directories(options->OutputDirectory, error);
-    if (error || !std::filesystem::is_directory(options->OutputDirectory)) {
-        errors << Program << ": " << options->OutputDirectory << ": "
-               << (error ? error.message() : std::string(std::strerror(ENOTDIR))) << "\n";
-        return 1;
-    }
-    const std::string target = TargetPrefix(options->OutputDirectory);
 
     std::vector<std::string> paths = options->Paths;
     bool unreadableList = false;
@@ -269,14 +303,25 @@ int RunConvert(const std::vector<std::string>& arguments, std::istream& in, std:
                 continue;
             }
         }
+        // A list names files: "-" in it is a file of that name, not standard input.
         for (std::string& name : ReadNameList(list == "-" ? in : file, options->NulSeparated))
-            paths.push_back(std::move(name));
+            paths.push_back(name == StandardInputName ? "./-" : std::move(name));
     }
-    const std::vector<std::string> inputs = ExpandInputPaths(paths);
-    const BatchPlan plan = PlanBatch(inputs);
-    for (const SupersededInput& s : plan.Superseded)
-        errors << Program << ": warning: " << s.Earlier << " and " << s.Later << " both give " << target
-               << s.OutputName << "; " << s.Later << " wins\n";
+    const BatchPlan plan = PlanBatch(ExpandInputPaths(paths, options->Tree));
+    if (options->StandardOutput && plan.Pages.size() != 1) {
+        errors << Program << ": --stdout takes exactly one page; " << plan.Pages.size() << " given\n";
+        return UsageError(errors);
+    }
+    if (!options->StandardOutput && !MakeFolders(options->OutputDirectory, plan.Folders, errors)) return 1;
+    const PageEnds ends{in,
+                        options->OutputDirectory.back() == '/' ? options->OutputDirectory
+                                                                : options->OutputDirectory + '/',
+                        options->StandardOutput ? &out : nullptr};
+    // Named whatever -q says: a script that reads the text files by the pages' names must learn
+    // of every page that has another.
+    for (const RenamedPage& r : plan.Renamed)
+        errors << Program << ": renamed: " << r.Input << " -> " << ends.Target << r.Output << " (" << ends.Target
+               << r.Wanted << " is " << r.WantedBy << "'s)\n";
 
     // Fonts every page of the batch may need were measured by earlier runs, as a rule; the
     // platform's fonts are loaded only for the first page they were not.
@@ -286,8 +331,8 @@ int RunConvert(const std::vector<std::string>& arguments, std::istream& in, std:
     const bool chatty = terminal && !options->Quiet;
     std::size_t jobs = options->Jobs > 0 ? static_cast<std::size_t>(options->Jobs)
                                          : std::max(1u, std::thread::hardware_concurrency());
-    jobs = std::max<std::size_t>(1, std::min(jobs, plan.Inputs.size()));
-    Batch batch(plan.Inputs, errors, chatty, jobs);
+    jobs = std::max<std::size_t>(1, std::min(jobs, plan.Pages.size()));
+    Batch batch(plan.Pages, errors, chatty, jobs);
     {
         // Every conversion runs on a thread of its own, the first one too: a new thread's memory
         // comes from the allocator as set up by main, not as it was before main ran. This thread
@@ -299,7 +344,7 @@ int RunConvert(const std::vector<std::string>& arguments, std::istream& in, std:
                     FontsOnDemand& fonts;
                     ~Finished() { fonts.WorkerFinished(); }
                 } finished{platformFonts};
-                Worker worker(target, *options, known, platformFonts);
+                Worker worker(ends, *options, known, platformFonts);
                 ConvertTaken(batch, worker, i == 0);
             });
         }
@@ -309,8 +354,8 @@ int RunConvert(const std::vector<std::string>& arguments, std::istream& in, std:
     if (MeasuringFonts* measuring = platformFonts.Started()) measuring->save();
     batch.Finish();
     if (chatty)
-        errors << batch.ConvertedCount() << " converted, " << batch.FailedCount() << " failed, "
-               << inputs.size() - plan.Inputs.size() << " skipped\n";
+        errors << batch.ConvertedCount() << " converted, " << batch.FailedCount() << " failed, " << plan.Renamed.size()
+               << " renamed\n";
     return batch.FailedCount() == 0 && !unreadableList ? 0 : 1;
 }
 

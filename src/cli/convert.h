@@ -10,18 +10,19 @@
 
 namespace tarnivel {
 
-// tarnivel-convert [-o DIR] [-w PIXELS] [-j JOBS] [-q] [-0] [--files-from FILE] PATH...: converts
-// every file named, on the command line or in a list FILE ("-" reads `in`), and every web page
-// below every directory named, into DIR (the current directory by default,
-// made when missing), laid out PIXELS wide (the conversion viewer's 21 by default), JOBS at a
-// time (one per processor by default). Every failure is named on `errors` and the batch goes
-// on. With `terminal`, progress and a closing count go to `errors` unless -q is given.
-// Returns the exit status: 0 when every file was converted, 1 when any failed, 2 for a wrong
-// command line. A list that cannot be read is named too and makes the status 1. Pages are
-// measured with `fonts`.
+// tarnivel-convert [-o DIR | --stdout] [--tree] [-w PIXELS] [-j JOBS] [-q] [-0] [--files-from FILE]
+// PATH...: converts every file named, on the command line or in a list FILE ("-" reads `in`),
+// every web page below every directory named, and with PATH "-" the page `in` gives, into
+// DIR (the current directory by default, made when missing) or to `out`, laid out PIXELS wide
+// (the conversion viewer's 21 by default), JOBS at a time (one per processor by default). Each
+// page has a text file of its own (see PlanBatch). Every failure is named on `errors` and the
+// batch goes on. With `terminal`, progress and a closing count go to `errors` unless -q is
+// given. Returns the exit status: 0 when every file was converted, 1 when any failed, 2 for a
+// wrong command line. A list that cannot be read is named too and makes the status 1. Pages
+// are measured with `fonts`.
 int RunConvert(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& errors,
                bool terminal, const ConvertFonts& fonts);
-// The same reading lists named "-" from standard input.
+// The same reading "-" from standard input.
 int RunConvert(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors, bool terminal,
                const ConvertFonts& fonts);
 

@@ -1,5 +1,6 @@
 #include "cli/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -31,6 +32,7 @@ constexpr int MaxJobs = 256;
 std::optional<ConvertOptions> ParseConvertOptions(const std::vector<std::string>& arguments) {
     ConvertOptions options;
     bool optionsEnded = false;
+    bool outputDirectoryGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (optionsEnded || argument.empty() || argument[0] != '-' || argument == "-") {
@@ -54,6 +56,10 @@ std::optional<ConvertOptions> ParseConvertOptions(const std::vector<std::string>
             const std::optional<TextLayout> layout = ReadLayout(name);
             if (!layout) return std::nullopt;
             options.Layout = *layout;
+        } else if (argument == "--tree") {
+            options.Tree = true;
+        } else if (argument == "--stdout") {
+            options.StandardOutput = true;
         } else if (argument == "-q") {
             options.Quiet = true;
         } else if (argument == "-0") {
@@ -91,7 +97,12 @@ std::optional<ConvertOptions> ParseConvertOptions(const std::vector<std::string>
             }
             if (option == 'o') {
                 if (value.empty()) return std::nullopt;
-                options.OutputDirectory = value;
+                if (value == "-") {
+                    options.StandardOutput = true;
+                } else {
+                    options.OutputDirectory = value;
+                    outputDirectoryGiven = true;
+                }
             } else if (std::optional<int> count = ReadCount(value, option == 'w' ? MaxWidth : MaxJobs)) {
                 (option == 'w' ? options.Width : options.Jobs) = *count;
             } else {
@@ -102,6 +113,12 @@ std::optional<ConvertOptions> ParseConvertOptions(const std::vector<std::string>
         }
     }
     if (options.Paths.empty() && options.NameLists.empty() && !options.Help && !options.Version) return std::nullopt;
+    // Standard output takes the place of the directory, and standard input gives one thing.
+    if (options.StandardOutput && outputDirectoryGiven) return std::nullopt;
+    if (std::count(options.Paths.begin(), options.Paths.end(), "-") +
+            std::count(options.NameLists.begin(), options.NameLists.end(), "-") >
+        1)
+        return std::nullopt;
     return options;
 }
 

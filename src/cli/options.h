@@ -12,6 +12,8 @@ namespace tarnivel {
 // What the command line asks of tarnivel-convert.
 struct ConvertOptions {
     std::string OutputDirectory = ".";
+    bool StandardOutput = false;  // --stdout or -o -: the one page's text goes to standard output
+    bool Tree = false;            // --tree: each directory's tree is mirrored below the output directory
     int Width = 0;  // pixels of text; 0 for the conversion viewer's own width
     int Jobs = 0;   // conversions side by side; 0 for one per processor
     TextLayout Layout = TextLayout::Lines;
@@ -25,12 +27,13 @@ struct ConvertOptions {
 };
 
 // The options, or nothing for a wrong command line. "--" ends the options. The names in the
-// lists are converted after the PATHs, as if they followed them.
+// lists are converted after the PATHs, as if they followed them. Standard input can be read
+// once: "-" as a PATH and as a list are wrong together, as is "-" twice.
 std::optional<ConvertOptions> ParseConvertOptions(const std::vector<std::string>& arguments);
 
 inline constexpr const char* ConvertUsage =
-    "usage: tarnivel-convert [-o DIR] [-w PIXELS] [-j JOBS] [--layout lines|readable] [-q] PATH...\n"
-    "       tarnivel-convert [-o DIR] [-w PIXELS] [-j JOBS] [--layout lines|readable] [-q] [-0] --files-from FILE "
-    "[PATH...]\n";
+    "usage: tarnivel-convert [-o DIR | --stdout] [--tree] [-w PIXELS] [-j JOBS] [--layout lines|readable]\n"
+    "                        [--encoding ENC] [-q] [-0] [--files-from FILE] PATH...\n"
+    "       tarnivel-convert --help | --version\n";
 
 }  // namespace tarnivel

@@ -12,55 +12,12 @@
 #include <sstream>
 #include <vector>
 
-#include "cli/convert.h"
-#include "support/linked_fonts.h"
+#include "batch_cli_fixture.h"
 
 namespace tarnivel {
 namespace {
 
 namespace fs = std::filesystem;
-
-class BatchCli : public ::testing::Test {
-protected:
-    BatchCli() {
-        static std::atomic<int> serial{0};
-        dir_ = fs::temp_directory_path() / ("tarnivel-cli-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-        fs::create_directories(dir_);
-    }
-    ~BatchCli() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
-
-    std::string Page(const std::string& name, const std::string& content) {
-        const fs::path path = dir_ / name;
-        fs::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << content;
-        return path.string();
-    }
-    std::string Out(const std::string& name = "out") const { return (dir_ / name).string(); }
-    static std::string Read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    // Every file below `root`, by name relative to it, with its bytes.
-    static std::map<std::string, std::string> Tree(const fs::path& root) {
-        std::map<std::string, std::string> files;
-        for (const auto& entry : fs::recursive_directory_iterator(root))
-            if (entry.is_regular_file()) files[fs::relative(entry.path(), root).string()] = Read(entry.path());
-        return files;
-    }
-    int Run(std::vector<std::string> arguments, bool terminal = false, const std::string& input = "") {
-        out_.str("");
-        errors_.str("");
-        std::istringstream in(input);
-        return RunConvert(arguments, in, out_, errors_, terminal, LinkedFonts());
-    }
-
-    fs::path dir_;
-    std::ostringstream out_;
-    std::ostringstream errors_;
-};
 
 TEST_F(BatchCli, ExitStatusSaysWhetherEverythingWasConverted) {
     const std::string good = Page("good.htm", "fine");
@@ -88,10 +45,12 @@ TEST_F(BatchCli, WrongCommandLinesAreUsageErrors) {
         {},           {"-o"},           {"a.htm", "-o"},  {"a.htm", "-w"}, {"a.htm", "-w", "0"}, {"a.htm", "-w", "9px"},
         {"-j", "0", "a.htm"}, {"-j", "x", "a.htm"}, {"-z", "a.htm"}, {"-q"},
         {"--layout", "wide", "a.htm"}, {"a.htm", "--layout"}, {"--layout=", "a.htm"}, {"--layouts", "a.htm"},
+        // Standard input gives one thing, and standard output takes the place of the folder.
+        {"-", "-"}, {"--files-from", "-", "-"}, {"--stdout", "-o", "dir", "a.htm"}, {"-o", "dir", "-o", "-", "a.htm"},
     };
     for (const std::vector<std::string>& arguments : wrong) {
         EXPECT_EQ(Run(arguments), 2) << ::testing::PrintToString(arguments);
-        EXPECT_EQ(errors_.str().rfind("usage: tarnivel-convert [-o DIR] [-w PIXELS] [-j JOBS] [--layout lines|readable] [-q] PATH...\n", 0), 0u);
+        EXPECT_EQ(errors_.str().rfind("usage: tarnivel-convert [-o DIR | --stdout] [--tree] [-w PIXELS]", 0), 0u);
     }
     EXPECT_EQ(Run({"--help"}), 0);
     EXPECT_EQ(out_.str().rfind("usage: tarnivel-convert", 0), 0u);
@@ -108,19 +67,6 @@ TEST_F(BatchCli, DirectoriesGiveTheirWebPagesAndNamedFilesAnyName) {
     EXPECT_EQ(Run({"-o", made, (dir_ / "site").string(), notes}), 0) << errors_.str();
     EXPECT_EQ(Tree(made), (std::map<std::string, std::string>{
                               {"index.TXT", "index\r\n"}, {"more.TXT", "more\r\n"}, {"notes.TXT", "named\r\n"}}));
-}
-
-TEST_F(BatchCli, LaterInputWithTheSameOutputNameWinsWhateverTheJobs) {
-    const std::string first = Page("a/page.htm", "first");
-    const std::string second = Page("b/page.old.html", "second");
-    const std::string other = Page("other.htm", "other");
-    for (const char* jobs : {"1", "3"}) {
-        EXPECT_EQ(Run({"-j", jobs, "-o", Out(), first, other, second}), 0) << jobs;
-        EXPECT_EQ(errors_.str(), "tarnivel-convert: warning: " + first + " and " + second + " both give " + Out() +
-                                     "/page.TXT; " + second + " wins\n")
-            << jobs;
-        EXPECT_EQ(Read(dir_ / "out" / "page.TXT"), "second\r\n") << jobs;
-    }
 }
 
 TEST_F(BatchCli, SideBySideConversionsWriteWhatOneAtATimeWrites) {
@@ -153,7 +99,7 @@ TEST_F(BatchCli, TerminalGetsAClosingCountUnlessQuiet) {
     EXPECT_EQ(Run({"-o", Out(), a, b, missing}, true), 1);
     const std::string errors = errors_.str();
     EXPECT_NE(errors.find("tarnivel-convert: " + missing + ": No such file or directory\n"), std::string::npos);
-    EXPECT_TRUE(errors.ends_with("\r\033[K1 converted, 1 failed, 1 skipped\n")) << errors;
+    EXPECT_TRUE(errors.ends_with("\r\033[K2 converted, 1 failed, 1 renamed\n")) << errors;
     EXPECT_EQ(Run({"-q", "-o", Out(), a}, true), 0);
     EXPECT_EQ(errors_.str(), "");
 }

@@ -1,17 +1,12 @@
 #include "html/reader/html_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <iterator>
 #include <memory>
 
 #include "html/document/section_list.h"
 #include "html/reader/html_parser.h"
 #include "html/reader/page_encoding_detection.h"
+#include "html/reader/page_file.h"
 #include "html/reader/page_references.h"
 #include "html/reader/reader_errors.h"
 
@@ -51,46 +46,6 @@ void Parse(TSectionList& document, TAnchorNames& names, std::unique_ptr<TInputSo
     }
 }
 
-// The bytes of a whole file. Their room is not cleared before the file fills it.
-struct FileBytes {
-    std::unique_ptr<char[]> data;
-    std::size_t size = 0;
-
-    std::string_view view() const { return {data.get(), size}; }
-};
-
-// A page is read whole: its encoding can rest on any of its bytes.
-FileBytes ReadWholeFile(const std::string& fileName) {
-    struct CloseFile {
-        int fd;
-        ~CloseFile() { ::close(fd); }
-    };
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw EInOutError(std::strerror(errno));
-    const CloseFile closing{fd};
-    // Room for the whole file and the read that finds its end, so a large page is neither
-    // copied while it grows nor kept in a buffer twice its size. The size is only a hint.
-    constexpr std::size_t Chunk = 64 * 1024;
-    std::size_t room = Chunk;
-    struct stat status {};
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
-        room = static_cast<std::size_t>(status.st_size) + 1;
-    FileBytes bytes{std::make_unique_for_overwrite<char[]>(room), 0};
-    for (;;) {
-        if (bytes.size == room) {
-            room *= 2;
-            auto larger = std::make_unique_for_overwrite<char[]>(room);
-            std::memcpy(larger.get(), bytes.data.get(), bytes.size);
-            bytes.data = std::move(larger);
-        }
-        const ssize_t count = ::read(fd, bytes.data.get() + bytes.size, room - bytes.size);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) throw EInOutError(std::strerror(errno));
-        if (count == 0) return bytes;
-        bytes.size += static_cast<std::size_t>(count);
-    }
-}
-
 // Sets the document's encoding from the bytes and parses them as the reader takes them.
 void ParsePage(TSectionList& document, TAnchorNames& names, std::string bytes, Content content,
                TParseExtras* extras) {
@@ -111,7 +66,7 @@ void ParsePageBytes(TSectionList& document, TAnchorNames& names, std::string_vie
 // Files keep what was read before a comment left open at their end.
 void ParseFile(TSectionList& document, TAnchorNames& names, const std::string& fileName, Content content,
                TParseExtras* extras) {
-    const FileBytes bytes = ReadWholeFile(fileName);
+    const PageBytes bytes = ReadPageFile(fileName);
     try {
         ParsePageBytes(document, names, bytes.view(), content, extras);
     } catch (const EParseError&) {
