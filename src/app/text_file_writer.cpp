@@ -57,7 +57,10 @@ char* CopyShortWithoutMarkers(std::string_view bytes, char* out) {
 }  // namespace
 
 TextFileWriter::TextFileWriter(int fd, std::ostream* stream, PageEncoding page, OutputEncoding output)
-    : fd_(fd), stream_(stream), buffer_(std::make_unique_for_overwrite<char[]>(BufferSize)), transcoder_(page, output) {}
+    : fd_(fd),
+      stream_(stream),
+      buffer_(std::make_unique_for_overwrite<char[]>(BufferSize)),
+      transcoder_(page, output) {}
 
 TextFileWriter::~TextFileWriter() {
     if (fd_ < 0) return;

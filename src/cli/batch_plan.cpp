@@ -32,7 +32,8 @@ bool EndsWithFolded(std::string_view name, std::string_view lowerSuffix) {
 std::string PageFileName(const std::string& path) {
     if (path == StandardInputName) return "stdin";
     std::string_view name(path);
-    if (const std::size_t slash = name.find_last_of('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
+    if (const std::size_t slash = name.find_last_of('/'); slash != std::string_view::npos)
+        name.remove_prefix(slash + 1);
     if (EndsWithFolded(name, ".gz")) name.remove_suffix(3);
     return std::string(name);
 }
@@ -63,7 +64,9 @@ public:
     const std::string& Owner(const std::string& name) const { return owners_.at(FoldedCase(name)); }
 
 private:
-    bool Take(const std::string& name, const std::string& input) { return owners_.try_emplace(FoldedCase(name), input).second; }
+    bool Take(const std::string& name, const std::string& input) {
+        return owners_.try_emplace(FoldedCase(name), input).second;
+    }
 
     std::unordered_map<std::string, std::string> owners_;
 };

@@ -49,24 +49,25 @@ bool IsGzipCompressed(std::string_view bytes) {
 }
 
 PageBytes ExpandGzip(std::string_view compressed, const ExpansionLimits& limits) {
-    const std::size_t byRatio =
-        compressed.size() > limits.MaxBytes / std::max<std::size_t>(limits.MaxRatio, 1) ? limits.MaxBytes
-                                                                                       : compressed.size() * limits.MaxRatio;
-    const std::size_t limit = std::min(limits.MaxBytes, byRatio);
+    // The smaller of the two limits, without overflowing the product.
+    const std::size_t ratio = std::max<std::size_t>(limits.MaxRatio, 1);
+    const std::size_t limit =
+        compressed.size() > limits.MaxBytes / ratio ? limits.MaxBytes : std::min(limits.MaxBytes, compressed.size() * ratio);
     Inflater inflater;
     z_stream& stream = inflater.stream();
     // Plain bytes can be handed to zlib as they are: it does not write its input.
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
     std::size_t inputLeft = compressed.size();
     PageBytes page;
-    // One byte past the limit tells a page that reaches it from one that goes beyond.
-    page.reserveMore(std::min(FirstRoom, limit + 1));
+    // One byte past the limit tells a page that reaches it from one that goes beyond; the room
+    // doubles as the page comes, up to that byte.
+    page.resizeRoom(std::min(FirstRoom, limit + 1));
     for (;;) {
         if (stream.avail_in == 0 && inputLeft > 0) {
             stream.avail_in = static_cast<uInt>(std::min(inputLeft, MaxPiece));
             inputLeft -= stream.avail_in;
         }
-        if (page.freeRoom() == 0) page.reserveMore(std::min(page.room, limit + 1 - page.size));
+        if (page.freeRoom() == 0) page.resizeRoom(std::min(page.room * 2, limit + 1));
         stream.next_out = reinterpret_cast<Bytef*>(page.end());
         stream.avail_out = static_cast<uInt>(std::min(page.freeRoom(), MaxPiece));
         const uInt outBefore = stream.avail_out;

@@ -11,13 +11,16 @@ namespace {
 PageBytes ReadStream(std::istream& stream) {
     constexpr std::size_t Chunk = 64 * 1024;
     PageBytes bytes;
+    // One byte past the limit tells a page that reaches it from one that goes beyond; the room
+    // doubles as the page comes, up to that byte.
+    constexpr std::size_t MostRoom = MaxStandardInputBytes + 1;
     while (stream) {
-        bytes.reserveMore(Chunk);
-        stream.read(bytes.end(), static_cast<std::streamsize>(std::min(bytes.freeRoom(), MaxStandardInputBytes + 1 - bytes.size)));
+        if (bytes.freeRoom() == 0) bytes.resizeRoom(std::min(std::max(bytes.room * 2, Chunk), MostRoom));
+        stream.read(bytes.end(), static_cast<std::streamsize>(bytes.freeRoom()));
         bytes.size += static_cast<std::size_t>(stream.gcount());
         if (bytes.size > MaxStandardInputBytes)
-            throw EInOutError("a page on standard input is limited to " + std::to_string(MaxStandardInputBytes >> 20) +
-                              " MiB; refused");
+            throw EInOutError("a page on standard input may not exceed " +
+                              std::to_string(MaxStandardInputBytes >> 30) + " GiB; refused");
     }
     if (stream.bad()) throw EInOutError("cannot be read");
     return bytes;

@@ -13,12 +13,14 @@
 namespace tarnivel {
 
 void PageBytes::reserveMore(std::size_t count) {
-    if (freeRoom() >= count) return;
-    const std::size_t larger = room == 0 ? count : std::max(size + count, room * 2);
-    auto moved = std::make_unique_for_overwrite<char[]>(larger);
+    if (freeRoom() < count) resizeRoom(room == 0 ? count : std::max(size + count, room * 2));
+}
+
+void PageBytes::resizeRoom(std::size_t newRoom) {
+    auto moved = std::make_unique_for_overwrite<char[]>(newRoom);
     if (size > 0) std::memcpy(moved.get(), data.get(), size);
     data = std::move(moved);
-    room = larger;
+    room = newRoom;
 }
 
 PageBytes ReadPageFile(const std::string& fileName) {

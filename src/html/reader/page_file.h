@@ -20,6 +20,8 @@ struct PageBytes {
     // Room for at least `count` bytes past `size`: exactly that much when there is none yet,
     // else at least twice the room there was, so that filling it piecewise stays linear.
     void reserveMore(std::size_t count);
+    // Exactly `newRoom` bytes of room, keeping the bytes (newRoom is at least `size`).
+    void resizeRoom(std::size_t newRoom);
 };
 
 // Reads a whole file: a page's encoding can rest on any of its bytes. Raises EInOutError with
