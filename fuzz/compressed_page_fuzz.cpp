@@ -19,11 +19,14 @@ using namespace tarnivel;
 
 namespace {
 
-// The page read as the converter reads standard input, or false when it was refused.
+// The page read as the converter reads standard input, or false when it was refused. A second
+// reading, as for a page converted again, must give the same.
 bool ReadAsStandardInput(const std::string& bytes, PageBytes& page) {
     std::istringstream in(bytes);
+    PageReader reader(in);
     try {
-        page = ReadPageInput(StandardInputName, in);
+        page = reader.Read(StandardInputName);
+        if (reader.Read(StandardInputName).view() != page.view()) __builtin_trap();
         return true;
     } catch (const CompressedPageError&) {
         return false;

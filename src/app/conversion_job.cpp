@@ -1,6 +1,7 @@
 #include "app/conversion_job.h"
 
 #include <exception>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -44,11 +45,11 @@ FileConversion& ConversionJob::Unmeasured(FileConversion& result) {
 
 FileConversion ConversionJob::ConvertFile(const std::string& fileName) { return Convert(fileName, true); }
 
-FileConversion ConversionJob::ConvertPage(std::string_view page, const TextDestination& to) {
+FileConversion ConversionJob::ConvertPage(PageBytes page, const TextDestination& to) {
     FileConversion result;
     const bool loaded = Load(result, [&](ViewerCore& viewer) {
         try {
-            viewer.LoadHtmlBuffer(page.data(), page.size());
+            viewer.LoadHtmlPage(std::move(page));
         } catch (const EParseError&) {
             // What was read before a comment left open at the end is kept, as for a file.
         }

@@ -3,12 +3,12 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/conversion_viewer.h"
 #include "app/output_encoding.h"
 #include "app/text_file_writer.h"
+#include "html/reader/page_file.h"
 
 namespace tarnivel {
 
@@ -68,8 +68,9 @@ public:
     FileConversion ConvertFile(const std::string& fileName);
 
     // Converts a page's bytes, already read, and writes its text to `to` (TargetDirectory is
-    // not used). A comment left open at the end keeps what was read before it, as for a file.
-    FileConversion ConvertPage(std::string_view page, const TextDestination& to);
+    // not used). The bytes are freed once read, before the page is laid out. A comment left
+    // open at the end keeps what was read before it, as for a file.
+    FileConversion ConvertPage(PageBytes page, const TextDestination& to);
 
     // Converts every pending entry with a web-page name, in order, then empties the list and
     // tells the user. A write failure ends the batch there: the exception goes on to the

@@ -160,7 +160,7 @@ private:
 
 // Where the workers' pages come from and their texts go.
 struct PageEnds {
-    std::istream& StandardInput;  // for the page "-"
+    PageReader& Pages;
     std::string Target;           // the output directory as a prefix, ending in '/'
     std::ostream* StandardOutput;  // where every text goes instead, when set
 };
@@ -180,12 +180,9 @@ public:
 
     void Convert(Batch& batch, const PlannedPage& page) {
         try {
-            // Read once, also when the page is converted again with the platform's fonts:
-            // standard input cannot be read twice.
-            const PageBytes bytes = ReadPageInput(page.Input, ends_.StandardInput);
             const TextDestination to = ends_.StandardOutput ? TextDestination{"standard output", ends_.StandardOutput}
                                                             : TextDestination{ends_.Target + page.Output};
-            FileConversion result = job_ ? job_->ConvertPage(bytes.view(), to) : FileConversion{};
+            FileConversion result = job_ ? job_->ConvertPage(ends_.Pages.Read(page.Input), to) : FileConversion{};
             if (!job_ || result.NeedsMeasuring) {
                 MeasuringFonts* measuring = fonts_.Get();
                 if (!measuring) {
@@ -193,7 +190,8 @@ public:
                     return;
                 }
                 Use(measuring->measuringCanvas());
-                result = job_->ConvertPage(bytes.view(), to);
+                // Read again: the bytes were freed before the first layout.
+                result = job_->ConvertPage(ends_.Pages.Read(page.Input), to);
             }
             if (result.LostCharacters)
                 batch.Warn(page.Input, "characters the output encoding cannot hold were written as '?'");
@@ -313,7 +311,8 @@ int RunConvert(const std::vector<std::string>& arguments, std::istream& in, std:
         return UsageError(errors);
     }
     if (!options->StandardOutput && !MakeFolders(options->OutputDirectory, plan.Folders, errors)) return 1;
-    const PageEnds ends{in,
+    PageReader pages(in);
+    const PageEnds ends{pages,
                         options->OutputDirectory.back() == '/' ? options->OutputDirectory
                                                                 : options->OutputDirectory + '/',
                         options->StandardOutput ? &out : nullptr};

@@ -28,8 +28,16 @@ PageBytes ReadStream(std::istream& stream) {
 
 }  // namespace
 
-PageBytes ReadPageInput(const std::string& path, std::istream& standardInput) {
-    PageBytes bytes = path == StandardInputName ? ReadStream(standardInput) : ReadPageFile(path);
+PageBytes PageReader::Read(const std::string& path) {
+    PageBytes bytes;
+    if (path != StandardInputName) {
+        bytes = ReadPageFile(path);
+    } else {
+        if (!standardInputBytes_) standardInputBytes_ = ReadStream(standardInput_);
+        bytes.resizeRoom(standardInputBytes_->size);
+        bytes.size = standardInputBytes_->size;
+        std::copy_n(standardInputBytes_->data.get(), bytes.size, bytes.data.get());
+    }
     if (IsGzipCompressed(bytes.view())) return ExpandGzip(bytes.view());
     return bytes;
 }

@@ -254,9 +254,10 @@ TEST_F(BatchCli, KnownFontsSpareLoadingTheFontsAndGiveTheSameText) {
         Page("new-face.htm", "<p><font face=Arial>other face</font>"),
     };
     int run = 0;
-    // Converts `inputs`; says whether the run loaded the fonts' library.
+    // Converts `inputs`, standard input given by the file `input` if any; says whether the run
+    // loaded the fonts' library.
     const auto convert = [&](const std::vector<std::string>& inputs, const std::string& out, const std::string& options,
-                             const fs::path& cache) {
+                             const fs::path& cache, const std::string& input = "") {
         const fs::path trace = dir_ / ("loads-" + std::to_string(++run));
         fs::create_directories(trace);
         std::string command = "env -u XDG_RUNTIME_DIR -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "
@@ -264,6 +265,7 @@ TEST_F(BatchCli, KnownFontsSpareLoadingTheFontsAndGiveTheSameText) {
                               "' LD_DEBUG=files LD_DEBUG_OUTPUT='" + (trace / "ld").string() + "' '" TARNIVEL_CONVERT "' -q " +
                               options + " -o '" + Out(out) + "'";
         for (const std::string& page : inputs) command += " '" + page + "'";
+        if (!input.empty()) command += " <'" + input + "'";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         bool loaded = false;
         for (const auto& entry : fs::directory_iterator(trace))
@@ -286,6 +288,12 @@ TEST_F(BatchCli, KnownFontsSpareLoadingTheFontsAndGiveTheSameText) {
         EXPECT_FALSE(convert(all, std::string("again ") + jobs, jobs, store)) << jobs << ": the new ones were kept";
         EXPECT_EQ(Tree(Out(std::string("again ") + jobs)), Tree(Out("fresh"))) << jobs;
     }
+    // A page on standard input that needs the platform's fonts is read again for them, from
+    // what was kept of standard input.
+    const fs::path store = dir_ / "cache-stdin";
+    fs::copy(cache, store, fs::copy_options::recursive);
+    EXPECT_TRUE(convert({"-"}, "stdin", "", store, newer[0]));
+    EXPECT_EQ(Read(dir_ / "stdin/stdin.TXT"), Read(dir_ / "fresh/new-gb.TXT"));
 }
 
 // A program whose fonts' library is missing says so for every page that needs it.

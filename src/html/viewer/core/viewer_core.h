@@ -10,6 +10,7 @@
 #include "html/document/section_list.h"
 #include "html/images/cached_image_source.h"
 #include "html/reader/anchor_names.h"
+#include "html/reader/page_file.h"
 #include "html/viewer/core/form_submissions.h"
 #include "html/viewer/core/scroll_arrangement.h"
 #include "html/viewer/core/viewer_history.h"
@@ -77,6 +78,9 @@ public:
     void LoadPlainTextFile(const std::string& name);
     void LoadPictureFile(const std::string& name);
     void LoadHtmlBuffer(const char* text, std::size_t length);
+    // The same for a page's bytes the viewer takes: they are freed once read, before the page is
+    // laid out, so that a large page's bytes and its layout are not held at once.
+    void LoadHtmlPage(PageBytes page);
     void ReloadFile();
     void ClearDocument();
 
@@ -207,6 +211,9 @@ private:
     // Reads the reader's page values, fetches the background and lays out.
     void FinishContent(const TParseExtras& extras);
     void Parse(int type, const std::string& fileName, TParseExtras& extras);
+    // Loads what `parse` reads into the document, with no file name.
+    template <class ParseContent>
+    void LoadParsed(ParseContent&& parse);
     TParseExtras NewExtras();
     HistoryState CurrentState() const;
     void RecordHistory(const HistoryState& previous);

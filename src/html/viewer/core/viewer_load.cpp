@@ -1,4 +1,5 @@
 #include <exception>
+#include <utility>
 
 #include "html/reader/html_reader.h"
 #include "html/reader/load_defaults.h"
@@ -113,13 +114,25 @@ void ViewerCore::CoreLoad(const std::string& name, int type) {
 }
 
 void ViewerCore::LoadHtmlBuffer(const char* text, std::size_t length) {
+    LoadParsed([&](TParseExtras& extras) { ParseHtmlBuffer(document_, anchorNames_, text, length, &extras); });
+}
+
+void ViewerCore::LoadHtmlPage(PageBytes page) {
+    LoadParsed([&](TParseExtras& extras) {
+        const PageBytes read = std::move(page);  // gone when the parse ends, however it ends
+        ParseHtmlBuffer(document_, anchorNames_, read.data.get(), read.size, &extras);
+    });
+}
+
+template <class ParseContent>
+void ViewerCore::LoadParsed(ParseContent&& parse) {
     if (busy_) return;
     BusyScope busy(*this);
     StartContent();
     TParseExtras extras = NewExtras();
     std::exception_ptr failure;
     try {
-        ParseHtmlBuffer(document_, anchorNames_, text, length, &extras);
+        parse(extras);
     } catch (...) {
         failure = std::current_exception();
     }
