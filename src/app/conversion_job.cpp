@@ -1,16 +1,16 @@
 #include "app/conversion_job.h"
 
 #include <exception>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/notice.h"
 #include "app/stored_text.h"
 #include "app/text_file_writer.h"
 #include "app/web_page_name.h"
-#include "html/reader/reader_errors.h"
 #include "html/document/readable_text.h"
+#include "html/reader/reader_errors.h"
 
 namespace tarnivel {
 

@@ -78,25 +78,21 @@ template <class Fill>
 TextFileWriter::Written TextFileWriter::WriteTo(const TextDestination& to, PageEncoding page, OutputEncoding output,
                                                 Fill&& fill) {
     const std::string& fileName = to.FileName;
-    if (to.Stream) {
-        TextFileWriter writer(-1, to.Stream, page, output);
-        fill(writer);
-        const std::size_t lines = writer.Finish();
-        if (!to.Stream->flush() && writer.error_ == 0) writer.error_ = EIO;
-        if (writer.error_ != 0) throw EConversionWriteError(Failure(fileName, writer.error_));
-        return {lines, writer.transcoder_.LostCharacters()};
-    }
     // A file converted again is written over where it lies and only then cut to its new length:
     // ext4 writes a file cut to nothing and filled again out to the disk as it is closed, which
     // costs a batch run again into the same folder more than converting.
-    const int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) throw EConversionWriteError(Failure(fileName, errno));
-    TextFileWriter writer(fd, nullptr, page, output);
+    const int fd = to.Stream ? -1 : ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (!to.Stream && fd < 0) throw EConversionWriteError(Failure(fileName, errno));
+    TextFileWriter writer(fd, to.Stream, page, output);
     fill(writer);
     const std::size_t lines = writer.Finish();
-    writer.CutAfterWritten();
-    writer.fd_ = -1;
-    if (::close(fd) != 0 && writer.error_ == 0) writer.error_ = errno;
+    if (to.Stream) {
+        if (!to.Stream->flush() && writer.error_ == 0) writer.error_ = EIO;
+    } else {
+        writer.CutAfterWritten();
+        writer.fd_ = -1;
+        if (::close(fd) != 0 && writer.error_ == 0) writer.error_ = errno;
+    }
     if (writer.error_ != 0) throw EConversionWriteError(Failure(fileName, writer.error_));
     return {lines, writer.transcoder_.LostCharacters()};
 }
