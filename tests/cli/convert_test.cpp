@@ -142,6 +142,31 @@ TEST_F(Convert, ReadableLayoutKeepsATableRowOnOneLineAndLinesStaysTheDefault) {
     }
 }
 
+// Modern pages wrap lists in DIVs and put DIVs in every item: the list goes on after them, in
+// either layout, and items outside any list keep their words apart.
+TEST_F(Convert, ListsSurviveBlocksInTheirItems) {
+    const std::string list = Page("list.htm",
+                                  "<div><ul><li>Item one.<div>x</div>still one</li><li>Item two.</li>"
+                                  "<li>Item three.</li></ul><p>after</p></div>");
+    const std::string definitions = Page("dl.htm", "<div><dl><dt>Term<dd><div>def one</div><dd>def two</dl></div>"
+                                                   "a<li>b<dd>c");
+    const struct {
+        const char* layout;
+        std::string list;
+        std::string definitions;
+    } cases[] = {
+        {"readable", "   * Item one.\r\n     x\r\n     still one\r\n   * Item two.\r\n   * Item three.\r\n\r\nafter\r\n",
+         "Term\r\n     def one\r\n     def two\r\na\r\nb\r\nc\r\n"},
+        {"lines", "   Item one.\r\n   x\r\n   still one\r\n   Item two.\r\n   Item three.\r\n\r\nafter\r\n",
+         "Term\r\n   def one\r\n   def two\r\na\r\nb\r\nc\r\n"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(Run({"--layout", c.layout, "-w", "600", "-o", (dir_ / "out").string(), list, definitions}), 0);
+        EXPECT_EQ(ReadAll(dir_ / "out" / "list.TXT"), c.list) << c.layout;
+        EXPECT_EQ(ReadAll(dir_ / "out" / "dl.TXT"), c.definitions) << c.layout;
+    }
+}
+
 TEST_F(Convert, DefaultsToTheCurrentDirectory) {
     std::string page = Page("here.htm", "x");
     fs::path previous = fs::current_path();

@@ -46,6 +46,13 @@ void THtmlParser::ParseBody(const TSymbolSet& terminators) {
             case hsDiv:
                 ParseCenterOrDiv(terminators);
                 break;
+            case hsLi:
+            case hsDt:
+            case hsDd:
+                // An item outside any list is no item, but the words on either side stay apart.
+                BreakLine();
+                scanner_.NextSymbol();
+                break;
             case hsCenterEnd:
             case hsDivEnd:
                 // The end of a block that opened no level of its own.

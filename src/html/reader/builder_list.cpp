@@ -60,6 +60,9 @@ void THtmlParser::ParseList(int depth, THtmlSymbol listSymbol, const TSymbolSet&
 
     EnterLevel();
     int itemLevel = depth;
+    // CENTER and DIV blocks opened in the current item: their ends close only them, not a
+    // block around the list.
+    int blocksInItem = 0;
     for (;;) {
         const THtmlSymbol symbol = scanner_.CurSymbol;
         if (symbol == hsEndOfInput) break;
@@ -69,9 +72,16 @@ void THtmlParser::ParseList(int depth, THtmlSymbol listSymbol, const TSymbolSet&
             scanner_.NextSymbol();
             continue;
         }
+        if ((symbol == hsCenterEnd || symbol == hsDivEnd) && blocksInItem > 0) {
+            --blocksInItem;
+            BreakLine();
+            scanner_.NextSymbol();
+            continue;
+        }
         if (SkipFlattenedTableTag()) continue;
         switch (symbol) {
             case hsLi:
+                blocksInItem = 0;
                 StartListItem(depth, listSymbol, plain, numberType, number);
                 scanner_.SkipBlanks();
                 scanner_.NextSymbol();
@@ -80,6 +90,7 @@ void THtmlParser::ParseList(int depth, THtmlSymbol listSymbol, const TSymbolSet&
                 break;
             case hsDt:
             case hsDd:
+                blocksInItem = 0;
                 CloseSection();
                 itemLevel = symbol == hsDt ? depth - 1 : depth;
                 currentSection_ = std::make_unique<TDListItem>(itemLevel, &linkTarget_, fonts_.Top(), styleFlags_, &document_.Fonts);
@@ -101,6 +112,13 @@ void THtmlParser::ParseList(int depth, THtmlSymbol listSymbol, const TSymbolSet&
                 AddHorzLine();
                 scanner_.NextSymbol();
                 break;
+            case hsCenter:
+            case hsDiv:
+                // Only a line of its own, as a browser shows it; its text stays in the item.
+                ++blocksInItem;
+                BreakLine();
+                scanner_.NextSymbol();
+                break;
             case hsTable:
                 // The item's marker keeps a line of its own above the table.
                 if (currentSection_ && CanNestDeeper()) currentSection_->PadEmpty();
@@ -113,7 +131,7 @@ void THtmlParser::ParseList(int depth, THtmlSymbol listSymbol, const TSymbolSet&
                     LeaveLevel();
                     return;  // the section being filled stays open for the caller
                 } else {
-                    scanner_.NextSymbol();  // CENTER, DIV, TITLE, BODY, BASE and the like do nothing here
+                    scanner_.NextSymbol();  // TITLE, BODY, BASE and the like do nothing here
                 }
                 break;
         }

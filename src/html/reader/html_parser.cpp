@@ -75,6 +75,10 @@ void THtmlParser::CloseSection() {
     if (currentSection_) currentCell_->Add(std::move(currentSection_));
 }
 
+void THtmlParser::BreakLine() {
+    if (currentSection_ && !currentSection_->TextBytes.empty()) CloseSection();
+}
+
 void THtmlParser::AddToCell(std::unique_ptr<TSectionBase> section) { currentCell_->Add(std::move(section)); }
 
 void THtmlParser::ApplyTopFont() {

@@ -128,6 +128,9 @@ private:
     void EnsureSection(int level);
     // Adds the section being filled (if any) to the current cell; none is being filled after.
     void CloseSection();
+    // The text read next starts a line of its own: the section being filled is closed if it
+    // holds anything. A list item's marker thus keeps the text that follows it on its line.
+    void BreakLine();
     void AddToCell(std::unique_ptr<TSectionBase> section);
     void ApplyTopFont();
     void PopFont() { fonts_.Pop(); }

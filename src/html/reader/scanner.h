@@ -108,8 +108,9 @@ private:
     // in `name`. Returns how many were kept.
     template <std::size_t Limit>
     std::size_t ReadName(std::array<char, Limit>& name);
-    // After <STYLE>: skips up to and past its end tag, or to the end of input.
-    void SkipStyleContent();
+    // After <STYLE> or <SVG>: skips up to and past the matching end tag `name` (upper case), or
+    // to the end of input. With `nests`, start tags of the same name inside count.
+    void SkipContentOf(std::string_view name, bool nests);
     // The referenced character into the token text; false when it is no character to write.
     bool AppendReferencedCharacter(char32_t codePoint);
     // After the current character of a text run: the text bytes that follow it in the source's

@@ -32,8 +32,11 @@ void TScanner::ReadTag() {
     std::array<char, TagNameLimit> name;  // only the first `length` bytes are read
     const std::size_t length = ReadName(name);
     CurSymbol = LookupTag(std::string_view(name.data(), length), endTag);
-    // STYLE is no tag of the table; it stays an unknown tag, but its style sheet is no text.
-    const bool style = !endTag && std::string_view(name.data(), length) == "STYLE";
+    // STYLE and SVG are no tags of the table; they stay unknown tags, but a style sheet or a
+    // drawing is no text.
+    const std::string_view tagName(name.data(), length);
+    const bool style = !endTag && tagName == "STYLE";
+    const bool svg = !endTag && tagName == "SVG";
 
     SkipBlanks();
     TagValue = 0;
@@ -52,10 +55,16 @@ void TScanner::ReadTag() {
     // References inside quoted values used the token text; a tag has none of its own.
     TokenText.Clear();
 
-    // Whatever stands between the last attribute and '>' is ignored.
-    while (CurUpChar != '>' && !AtEnd()) NextChar();
+    // Whatever stands between the last attribute and '>' is ignored, but for the '/' of an
+    // element that holds nothing.
+    bool empty = false;
+    while (CurUpChar != '>' && !AtEnd()) {
+        empty = CurChar == '/';
+        NextChar();
+    }
     NextChar();
-    if (style) SkipStyleContent();
+    if (style) SkipContentOf("STYLE", false);
+    if (svg && !empty) SkipContentOf("SVG", true);
 }
 
 template <std::size_t Limit>
@@ -73,26 +82,38 @@ std::size_t TScanner::ReadName(std::array<char, Limit>& name) {
     return length;
 }
 
-void TScanner::SkipStyleContent() {
-    constexpr std::string_view endName = "STYLE";
+void TScanner::SkipContentOf(std::string_view name, bool nests) {
+    int open = 1;
     while (!AtEnd()) {
         if (CurChar != '<') {
             NextChar();
             continue;
         }
         NextChar();
-        if (CurChar != '/') continue;
-        NextChar();
+        const bool end = CurChar == '/';
+        if (end) {
+            NextChar();
+        } else if (!nests) {
+            continue;
+        }
         std::size_t matched = 0;
-        while (matched < endName.size() && CurUpChar == endName[matched]) {
+        while (matched < name.size() && CurUpChar == name[matched]) {
             ++matched;
             NextChar();
         }
         // "</STYLEX" is no end tag; whatever stopped the match may start the real one.
-        if (matched < endName.size() || IsUpperLetter(CurUpChar)) continue;
-        while (CurUpChar != '>' && !AtEnd()) NextChar();
+        if (matched < name.size() || IsUpperLetter(CurUpChar)) continue;
+        bool empty = false;
+        while (CurUpChar != '>' && !AtEnd()) {
+            empty = CurChar == '/';
+            NextChar();
+        }
         NextChar();
-        return;
+        if (!end) {
+            if (!empty) ++open;
+        } else if (--open == 0) {
+            return;
+        }
     }
 }
 

@@ -36,8 +36,17 @@ TEST(BuilderStructures, ListShapes) {
         {"ParagraphAfterItemIsSkipped", "<UL><LI>  <P>a</UL>", "U1:a"},
         {"BlockquoteIndentsItsText", "x<BLOCKQUOTE>q<UL><LI>i</UL></BLOCKQUOTE>r", "T0:x|T1:q|U2:i|T0:r"},
         {"EmptyListEndsAtOnce", "<UL></UL>a", "T0:a"},
-        {"ItemsOutsideListsAreIgnored", "a<LI>b<DD>c", "T0:abc"},
-        {"BlockTagsDoNothingInLists", "<UL><LI>a<CENTER>b</CENTER><BODY>c</UL>", "U1:abc"},
+        // An item outside any list is no item, but its words start a line.
+        {"ItemsOutsideListsStartALine", "a<LI>b<DD>c<DT><LI>d", "T0:a|T0:b|T0:c|T0:d"},
+        // A block inside an item starts a line of the item and ends there; the list goes on.
+        {"BlocksInAnItemStartALine", "<UL><LI>a<CENTER>b</CENTER><BODY>c</UL>", "U1:a|T1:b|T1:c"},
+        {"BlockRightAfterTheMarkerKeepsItsLine", "<UL><LI><DIV>a</DIV><LI>b</UL>", "U1:a|U1:b"},
+        {"DivInAnItemOfAListInADiv",
+         "<DIV><UL><LI>one<DIV>x</DIV>still<LI>two<LI>three</UL><P>after</DIV>",
+         "U1:one|T1:x|T1:still|U1:two|U1:three|P|T0:after"},
+        {"DivsInDefinitions", "<DIV><DL><DT>t<DD><DIV>d</DIV><DD>e</DL></DIV>f", "D0:t|D1:d|D1:e|T0:f"},
+        // A block opened in an earlier item closed with it: the end tag is the outer block's.
+        {"BlockOfAnEarlierItem", "<DIV><UL><LI><DIV>a<LI>b</DIV>c", "U1:a|U1:b|T0:c"},
         {"RuleInList", "<UL><LI>a<HR>b</UL>", "U1:a|R|T1:b"},
         // The end of the block around an open list ends the list and the block alike.
         {"EndOfBlockEndsOpenList", "<CENTER><UL><LI>a</CENTER>b", "U1:a|T0:b"},

@@ -38,7 +38,7 @@ TEST(BuilderText, ConvertedTextOfSmallPages) {
 }
 
 // Text that only looks like markup stays text: a '<' that starts no tag, a '>' outside a tag.
-// A style sheet is never text, in the head or in the body.
+// A style sheet or a drawing is never text, in the head or in the body.
 TEST(BuilderText, MarkupLookalikesKeepTheirText) {
     const TextCase cases[] = {
         {"ComparisonsInAParagraph", "<P>SELECT a < 40, a < 60 FROM t1;", "SELECT a < 40, a < 60 FROM t1;\r\n"},
@@ -49,6 +49,12 @@ TEST(BuilderText, MarkupLookalikesKeepTheirText) {
         {"StyleInBody", "<BODY><P>a<STYLE>p { margin: 0 }</STYLE> b", "a b\r\n"},
         {"StyleInPre", "<PRE>a<STYLE>p {}\n</STYLE>b</PRE>", "ab\r\n"},
         {"StyleInHeadWithoutBody", "<HEAD><STYLE>p {}</STYLE></HEAD>x", "x\r\n"},
+        {"SvgWithNestedSvg",
+         "<P>a <svg width=10><text>x</text><SVG><text>y</text></svg><g>z</g></svg> b<svg><text>c</text></svgx></svg>d",
+         "a bd\r\n"},
+        {"EmptySvgElementsHoldNothing", "<P>a<svg/>b<svg width=1 />c<svg><svg/>x</svg>d", "abcd\r\n"},
+        {"SvgInPre", "<PRE>a<svg><text>x\n</text></svg>b</PRE>", "ab\r\n"},
+        {"UnclosedSvgRunsToTheEnd", "<P>a<svg>b", "a\r\n"},
     };
     for (const TextCase& c : cases) {
         ParsedPage page(c.html);
