@@ -156,6 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "line two after\n"
                  "\n"
                  "[Submit] [Go] [Send]\n"},
+        PageCase{"EmptyTextFieldsShowTheirSizeUpToTwenty",
+                 "<form><input name=q> <input size=3> <input size=99> <input type=password size=4></form>",
+                 // A box of 99 characters is wider than the line: it takes a line of its own.
+                 "[                    ] [   ]\n[                    ]\n[    ]\n"},
         PageCase{"ChinesePage",
                  "<meta charset=gb2312><p>\xD6\xD0\xCE\xC4\xCE\xC4\xB1\xBE"
                  "<table border=1><tr><td>\xC3\xFB\xB3\xC6<td>\xD6\xB5</table>",

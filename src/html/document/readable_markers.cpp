@@ -45,6 +45,8 @@ std::string Roman(int number, bool lowerCase) {
 
 std::string Bracketed(const std::string& text) { return "[" + text + "]"; }
 
+constexpr int MaxEmptyFieldSpaces = 20;
+
 }  // namespace
 
 std::string ListNumberText(int number, char style) {
@@ -83,7 +85,12 @@ std::vector<std::string> ReadableControlText(const InlineControl& control) {
     switch (formControl->Kind()) {
         case FormControlKind::Edit: {
             const auto& edit = static_cast<const TEditFormControlObj&>(*formControl);
-            // A password shows as the window shows it.
+            // An empty field shows the room it offers, up to a limit; a password shows as the
+            // window shows it.
+            if (edit.Value.empty()) {
+                const int spaces = std::clamp(edit.SizeChars, 0, MaxEmptyFieldSpaces);
+                return {Bracketed(std::string(static_cast<std::size_t>(spaces), ' '))};
+            }
             return {Bracketed(edit.IsPassword ? std::string(edit.Value.size(), '*') : edit.Value)};
         }
         case FormControlKind::Button:
