@@ -17,6 +17,7 @@
 #include "html/reader/scanner.h"
 
 #ifdef TARNIVEL_FUZZ_LAYOUT
+#include "html/document/readable_text.h"
 #include "support/fixed_metrics_canvas.h"
 #endif
 
@@ -86,6 +87,14 @@ Outcome Run(Parse parse) {
         document.SelFrom = 0;
         document.SelTo = document.TextLength();
         (void)SelectedText(document);
+        // The text to read, at its own width and at a narrow one where little fits a line.
+        const int charWidth = ReadableCharWidth(canvas);
+        for (const int width : {ReadableLayoutWidth(charWidth), 60}) {
+            maxWidth = 0;
+            counter = 0;
+            document.LayOut(canvas, 0, width, maxWidth, counter);
+            (void)ReadableText(document, canvas, charWidth);
+        }
     }
 #endif
     for (const auto& section : document.Sections) {
