@@ -18,6 +18,7 @@
 
 #ifdef TARNIVEL_FUZZ_LAYOUT
 #include "html/document/readable_text.h"
+#include "platform/column_canvas.h"
 #include "support/fixed_metrics_canvas.h"
 #endif
 
@@ -87,13 +88,15 @@ Outcome Run(Parse parse) {
         document.SelFrom = 0;
         document.SelTo = document.TextLength();
         (void)SelectedText(document);
-        // The text to read, at its own width and at a narrow one where little fits a line.
-        const int charWidth = ReadableCharWidth(canvas);
-        for (const int width : {ReadableLayoutWidth(charWidth), 60}) {
+        // The text to read, laid out for the character grid at its own width and at a narrow
+        // one where little fits a line: wide-text breaks, columns and narrowed tables.
+        ColumnCanvas grid;
+        document.GridColumnWidth = ColumnCanvas::ColumnWidth;
+        for (const int columns : {ReadableColumns, 7}) {
             maxWidth = 0;
             counter = 0;
-            document.LayOut(canvas, 0, width, maxWidth, counter);
-            (void)ReadableText(document, canvas, charWidth);
+            document.LayOut(grid, 0, columns * ColumnCanvas::ColumnWidth, maxWidth, counter);
+            (void)ReadableText(document, grid, ColumnCanvas::ColumnWidth * CharWidthUnitsPerPixel);
         }
     }
 #endif

@@ -16,22 +16,31 @@ namespace tarnivel {
 
 ConversionJob::ConversionJob(Canvas& canvas) : canvas_(canvas), viewer_(canvas) {}
 
-void ConversionJob::SetLayoutWidth(int pixels) {
-    width_ = pixels;
+ConversionJob::~ConversionJob() = default;
+
+void ConversionJob::SetLayoutWidth(int width) {
+    width_ = width;
     ApplyWidth();
 }
 
 void ConversionJob::SetTextLayout(TextLayout layout) {
     layout_ = layout;
-    if (layout_ == TextLayout::Readable && charWidth_ == 0) charWidth_ = ReadableCharWidth(canvas_);
+    if (layout_ == TextLayout::Readable && !gridViewer_) {
+        gridViewer_ = std::make_unique<ConversionViewer>(gridCanvas_);
+        gridViewer_->Core().SetGridColumnWidth(ColumnCanvas::ColumnWidth);
+    }
     ApplyWidth();
 }
 
+ConversionViewer& ConversionJob::ActiveViewer() {
+    return layout_ == TextLayout::Readable && gridViewer_ ? *gridViewer_ : viewer_;
+}
+
 void ConversionJob::ApplyWidth() {
-    if (width_ > 0)
+    if (layout_ == TextLayout::Readable)
+        gridViewer_->SetLayoutWidth((width_ > 0 ? width_ : ReadableColumns) * ColumnCanvas::ColumnWidth);
+    else if (width_ > 0)
         viewer_.SetLayoutWidth(width_);
-    else if (layout_ == TextLayout::Readable)
-        viewer_.SetLayoutWidth(ReadableLayoutWidth(charWidth_));
     else
         viewer_.UseOwnWidth();
 }
@@ -71,7 +80,9 @@ FileConversion ConversionJob::Convert(const std::string& fileName, bool reportLi
 template <class LoadPage>
 bool ConversionJob::Load(FileConversion& result, LoadPage&& load) {
     try {
-        load(viewer_.Core());
+        ViewerCore& viewer = ActiveViewer().Core();
+        viewer.SetReadAsUnicode(Encoding == OutputEncoding::Utf8 || Encoding == OutputEncoding::Gb18030);
+        load(viewer);
         return true;
     } catch (const std::exception& e) {
         result.Reason = e.what();
@@ -82,7 +93,7 @@ bool ConversionJob::Load(FileConversion& result, LoadPage&& load) {
 }
 
 FileConversion& ConversionJob::Store(FileConversion& result, const TextDestination& to, bool reportLines) {
-    ViewerCore& viewer = viewer_.Core();
+    ViewerCore& viewer = ActiveViewer().Core();
     viewer.SelectAllText();
     // The whole text, from the document straight into the file: never cut, never through the
     // clipboard, and never held whole in memory.
@@ -90,8 +101,8 @@ FileConversion& ConversionJob::Store(FileConversion& result, const TextDestinati
     result.OutputName = to.FileName;
     TextFileWriter::Written written;
     if (layout_ == TextLayout::Readable) {
-        const std::string text = ReadableText(document, canvas_, charWidth_);
-        if (!canvas_.measuredExactly()) return Unmeasured(result);
+        const std::string text =
+            ReadableText(document, gridCanvas_, ColumnCanvas::ColumnWidth * CharWidthUnitsPerPixel);
         if (reportLines && Reports.LinesStarted) {
             StoredLines stored;
             stored.Take(text);
@@ -106,6 +117,7 @@ FileConversion& ConversionJob::Store(FileConversion& result, const TextDestinati
     if (reportLines && Reports.LineStored)
         for (std::size_t line = 0; line < written.Lines; ++line) Reports.LineStored();
     result.LostCharacters = written.LostCharacters;
+    result.KeptReferences = viewer.KeptReferences();
     result.Converted = true;
     return result;
 }
@@ -118,7 +130,10 @@ void ConversionJob::ConvertPending(std::vector<std::string>& pending) {
     if (Reports.BatchStarted) Reports.BatchStarted(pending.size());
     std::vector<std::string> lostCharacters;
     for (const std::string& entry : pending) {
-        if (IsWebPageName(entry) && Convert(entry, true).LostCharacters) lostCharacters.push_back(entry);
+        if (IsWebPageName(entry)) {
+            const FileConversion result = Convert(entry, true);
+            if (result.LostCharacters || result.KeptReferences) lostCharacters.push_back(entry);
+        }
         if (Reports.FileDone) Reports.FileDone();
     }
     if (Reports.BatchEnded) Reports.BatchEnded();
@@ -131,7 +146,7 @@ void ConversionJob::ConvertNow(const std::string& selectedFile) {
     if (selectedFile.empty()) return;
     const FileConversion result = Convert(selectedFile, false);
     if (!result.Converted) return;
-    if (result.LostCharacters) ReportLostCharacters({selectedFile});
+    if (result.LostCharacters || result.KeptReferences) ReportLostCharacters({selectedFile});
     if (Reports.ShowNotice) Reports.ShowNotice(NoticeConversionDone, CaptionTellsYou, NoticeInformation | NoticeOk);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "app/output_encoding.h"
 #include "app/text_file_writer.h"
 #include "html/reader/page_file.h"
+#include "platform/column_canvas.h"
 
 namespace tarnivel {
 
@@ -28,6 +30,9 @@ struct FileConversion {
     std::string OutputName;  // the file written, when converted
     std::string Reason;      // why the page could not be loaded, when not
     bool LostCharacters = false;  // some characters were written as '?': the encoding lacks them
+    // Some reference named a character the page's own encoding cannot hold: it was written as it
+    // stood. Never so when the output is UTF-8 or GB18030, which read every page as Unicode.
+    bool KeptReferences = false;
     // The canvas could only guess at some widths (Canvas::measuredExactly): nothing was
     // written, and the page is to be converted again with a canvas that measures.
     bool NeedsMeasuring = false;
@@ -55,11 +60,15 @@ class ConversionJob {
 public:
     // `canvas` measures the pages and must outlive the job.
     explicit ConversionJob(Canvas& canvas);
+    ~ConversionJob();
+    ConversionJob(const ConversionJob&) = delete;
+    ConversionJob& operator=(const ConversionJob&) = delete;
 
     // A plain prefix of every output name, so it ends in '/' (empty: the current directory).
     std::string TargetDirectory;
     ConversionReports Reports;
-    // The encoding of the files written: each page's own unless the user chose one.
+    // The encoding of the files written: each page's own unless the user chose one. With UTF-8
+    // or GB18030 pages are read as Unicode, so that every reference becomes its character.
     OutputEncoding Encoding = OutputEncoding::PageOwn;
 
     // Converts one file as HTML, whatever its name. A file that cannot be loaded (missing, or a
@@ -81,13 +90,15 @@ public:
     // user, or does nothing when no file is selected (an empty name) or it cannot be loaded.
     void ConvertNow(const std::string& selectedFile);
 
-    // For the command line: lay pages out at this many pixels instead of the viewer's width.
-    void SetLayoutWidth(int pixels);
-    // Lines by default. Unless a layout width is set, the readable layout lays pages out at
-    // ReadableColumns average characters of the default font, the lines layout at the viewer's.
+    // For the command line: lay pages out this wide instead of the layout's own width, in pixels
+    // for the lines layout and in columns for the readable one.
+    void SetLayoutWidth(int width);
+    // Lines by default. The lines layout lays pages out with the job's canvas, at the viewer's
+    // width unless one is set; the readable layout on a character grid (ColumnCanvas), at
+    // ReadableColumns columns unless a width is set, whatever the fonts.
     void SetTextLayout(TextLayout layout);
     TextLayout Layout() const { return layout_; }
-    ViewerCore& Viewer() { return viewer_.Core(); }
+    ViewerCore& Viewer() { return ActiveViewer().Core(); }
 
     // At most this many pages are named in the notice of lost characters; it counts the rest.
     static constexpr std::size_t MaxPagesNamed = 20;
@@ -100,15 +111,19 @@ private:
     // Writes the text of the page loaded to `to`.
     FileConversion& Store(FileConversion& result, const TextDestination& to, bool reportLines);
     static FileConversion& Unmeasured(FileConversion& result);
-    // Tells the user which of the pages had characters written as '?', if any did.
+    // Tells the user which of the pages had characters written as '?' or references kept as
+    // written, if any did.
     void ReportLostCharacters(const std::vector<std::string>& pages) const;
     void ApplyWidth();
+    ConversionViewer& ActiveViewer();
 
     Canvas& canvas_;
     ConversionViewer viewer_;
+    // The readable layout's grid and its viewer, made when that layout is first chosen.
+    ColumnCanvas gridCanvas_;
+    std::unique_ptr<ConversionViewer> gridViewer_;
     TextLayout layout_ = TextLayout::Lines;
-    int width_ = 0;      // the width set, 0 for the layout's own
-    int charWidth_ = 0;  // of the readable layout (sixteenths of a pixel), measured when first chosen
+    int width_ = 0;  // the width set, 0 for the layout's own
 };
 
 }  // namespace tarnivel

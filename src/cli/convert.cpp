@@ -20,6 +20,7 @@
 #include "cli/options.h"
 #include "cli/page_input.h"
 #include "cli/progress_line.h"
+#include "platform/column_canvas.h"
 #include "platform/known_fonts.h"
 #include "platform/known_fonts_canvas.h"
 
@@ -48,13 +49,14 @@ void Help(std::ostream& out) {
            "  --stdout   write the text of the one page given to standard output (also: -o -)\n"
            "  --tree     mirror each directory's folders below DIR: site/a/page.html gives\n"
            "             DIR/a/page.TXT; pages named directly go to DIR itself\n"
-           "  -w PIXELS  lay pages out PIXELS wide (default: 21, one word a line; with\n"
-           "             --layout readable, about 80 characters)\n"
+           "  -w WIDTH   lay pages out WIDTH pixels wide (default: 21, one word a line);\n"
+           "             with --layout readable, WIDTH columns (default: 80)\n"
            "  -j JOBS    convert JOBS files side by side (default: one per processor)\n"
            "  --layout lines|readable\n"
            "             lines (default): one text line per laid-out line of the page;\n"
-           "             readable: text as a text-mode browser shows it, with table rows\n"
-           "             side by side, list markers, picture and form control texts\n"
+           "             readable: text as a text-mode browser shows it, wrapped at the width\n"
+           "             in columns (Chinese, Japanese and Korean between characters), with\n"
+           "             table rows side by side, list markers, picture and form control texts\n"
            "  --encoding ENC\n"
            "             write every text file in ENC: gb18030, gbk or utf-8 (default: each in its\n"
            "             page's own encoding); characters ENC cannot hold are written as '?'\n"
@@ -108,7 +110,7 @@ public:
         progress_.Show(converted_ + failed_, InputDisplayName(input));
     }
 
-    // Converted, but some characters were written as '?'.
+    // Converted, but some characters were written as '?' or some references left as written.
     void Warn(const std::string& input, const std::string& what) {
         std::lock_guard lock(mutex_);
         progress_.Clear();
@@ -172,7 +174,10 @@ public:
     Worker(const PageEnds& ends, const ConvertOptions& options, std::shared_ptr<const KnownFonts> known,
            FontsOnDemand& fonts)
         : ends_(ends), options_(options), fonts_(fonts) {
-        if (known)
+        // The readable layout lays pages out on a character grid: it measures no font.
+        if (options.Layout == TextLayout::Readable)
+            Use(std::make_unique<ColumnCanvas>());
+        else if (known)
             Use(std::make_unique<KnownFontsCanvas>(std::move(known)));
         else if (MeasuringFonts* measuring = fonts_.Get())
             Use(measuring->measuringCanvas());
@@ -195,6 +200,10 @@ public:
             }
             if (result.LostCharacters)
                 batch.Warn(page.Input, "characters the output encoding cannot hold were written as '?'");
+            if (result.KeptReferences)
+                batch.Warn(page.Input,
+                           "references to characters its encoding cannot hold were left as written "
+                           "(--encoding utf-8 or gb18030 writes them)");
             if (result.Converted)
                 batch.Converted(page.Input);
             else
@@ -324,9 +333,10 @@ int RunConvert(const std::vector<std::string>& arguments, std::istream& in, std:
 
     // Fonts every page of the batch may need were measured by earlier runs, as a rule; the
     // platform's fonts are loaded only for the first page they were not.
-    const std::shared_ptr<const KnownFonts> known = KnownFonts::load(fonts.StoreDirectory);
+    const bool measures = options->Layout == TextLayout::Lines;
+    const std::shared_ptr<const KnownFonts> known = measures ? KnownFonts::load(fonts.StoreDirectory) : nullptr;
     FontsOnDemand platformFonts(fonts, options->Quiet);
-    if (!known) platformFonts.StartNow();
+    if (measures && !known) platformFonts.StartNow();
     const bool chatty = terminal && !options->Quiet;
     std::size_t jobs = options->Jobs > 0 ? static_cast<std::size_t>(options->Jobs)
                                          : std::max(1u, std::thread::hardware_concurrency());

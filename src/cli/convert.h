@@ -10,11 +10,11 @@
 
 namespace tarnivel {
 
-// tarnivel-convert [-o DIR | --stdout] [--tree] [-w PIXELS] [-j JOBS] [-q] [-0] [--files-from FILE]
+// tarnivel-convert [-o DIR | --stdout] [--tree] [-w WIDTH] [-j JOBS] [-q] [-0] [--files-from FILE]
 // PATH...: converts every file named, on the command line or in a list FILE ("-" reads `in`),
 // every web page below every directory named, and with PATH "-" the page `in` gives, into
-// DIR (the current directory by default, made when missing) or to `out`, laid out PIXELS wide
-// (the conversion viewer's 21 by default), JOBS at a time (one per processor by default). Each
+// DIR (the current directory by default, made when missing) or to `out`, laid out WIDTH wide
+// (pixels, the conversion viewer's 21 by default; columns in the readable layout), JOBS at a time (one per processor by default). Each
 // page has a text file of its own (see PlanBatch). Every failure is named on `errors` and the
 // batch goes on. With `terminal`, progress and a closing count go to `errors` unless -q is
 // given. Returns the exit status: 0 when every file was converted, 1 when any failed, 2 for a

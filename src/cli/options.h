@@ -32,7 +32,7 @@ struct ConvertOptions {
 std::optional<ConvertOptions> ParseConvertOptions(const std::vector<std::string>& arguments);
 
 inline constexpr const char* ConvertUsage =
-    "usage: tarnivel-convert [-o DIR | --stdout] [--tree] [-w PIXELS] [-j JOBS] [--layout lines|readable]\n"
+    "usage: tarnivel-convert [-o DIR | --stdout] [--tree] [-w WIDTH] [-j JOBS] [--layout lines|readable]\n"
     "                        [--encoding ENC] [-q] [-0] [--files-from FILE] PATH...\n"
     "       tarnivel-convert --help | --version\n";
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "platform/canvas.h"
+#include "platform/measuring_canvas.h"
 #include "platform/known_fonts.h"
 #include "platform/recent_fonts.h"
 
@@ -13,7 +13,7 @@ namespace tarnivel {
 // pages it knows is laid out without the platform's fonts. Meeting a font or a character it
 // does not know, it goes on with a stand-in width and reports measuredExactly() false from then
 // on: what it laid out must be laid out again on a canvas that measures.
-class KnownFontsCanvas : public Canvas {
+class KnownFontsCanvas : public MeasuringCanvas {
 public:
     explicit KnownFontsCanvas(std::shared_ptr<const KnownFonts> fonts, int pixelsPerInch = 96);
 
@@ -22,15 +22,6 @@ public:
     int textExtent(std::string_view bytes) override;
     int fitCount(std::string_view bytes, int maxWidth) override { return fitText(bytes, maxWidth).count; }
     Fit fitText(std::string_view bytes, int maxWidth) override;
-
-    void drawText(int, int, std::string_view, bool, TColor) override {}
-    void fillRect(const Rect&, TColor) override {}
-    void frameRect(const Rect&, TColor) override {}
-    void drawLine(Point, Point, TColor, int) override {}
-    void drawEllipse(const Rect&, TColor, TColor, bool) override {}
-    void drawImage(const Rect&, const PixelImage&) override {}
-    void pushClip(const Rect&) override {}
-    void restoreClip() override {}
 
     int pixelsPerInch() const override { return pixelsPerInch_; }
     bool measuredExactly() const override { return exact_; }

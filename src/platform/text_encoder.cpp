@@ -103,4 +103,19 @@ void appendUtf8(std::string& out, char32_t codePoint) {
     out.append(e.view());
 }
 
+std::string PageBytesAsUtf8(std::string_view bytes, PageEncoding encoding) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 2);
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t ascii = asciiRunEnd(bytes, i);
+        out.append(bytes.substr(i, ascii - i));
+        i = ascii;
+        if (i == bytes.size()) break;
+        const DecodedCharacter c = decodeCharacter(bytes, i, encoding);
+        appendUtf8(out, c.codePoint);
+        i += c.length;
+    }
+    return out;
+}
+
 }  // namespace tarnivel

@@ -35,6 +35,10 @@ std::string_view nonBreakingSpace(PageEncoding encoding);
 // Appends the code point as UTF-8 (U+FFFD for a surrogate or anything past U+10FFFF).
 void appendUtf8(std::string& out, char32_t codePoint);
 
+// Page bytes of `encoding` as UTF-8, character by character (decodeCharacter): a code page 936
+// pair GBK leaves undefined becomes U+FFFD, every other byte its character.
+std::string PageBytesAsUtf8(std::string_view bytes, PageEncoding encoding);
+
 // The GBK pair of a character of the basic plane as lead * 256 + trail, 0 when GBK has none
 // (or only one led by 0xA0).
 std::uint16_t gbkPairOf(char16_t character);

@@ -92,15 +92,16 @@ const std::string Spans =
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadablePages,
     ::testing::Values(
+        // 240 pixels are 30 columns, frame and gaps included.
         PageCase{"BorderedTable", "<table border=1 width=240>" + Spans + "</table>after",
-                 "+---+--------------------+------+\n"
-                 "| Wide head              |      |\n"
-                 "+---+--------------------+      |\n"
-                 "| a | one two three four | Tall |\n"
-                 "|   | five six           |      |\n"
-                 "+---+--------------------+------+\n"
-                 "| b | c                  | d    |\n"
-                 "+---+--------------------+------+\n"
+                 "+---+-----------------+------+\n"
+                 "| Wide head           |      |\n"
+                 "+---+-----------------+      |\n"
+                 "|   | one two three   | Tall |\n"
+                 "| a | four five six   |      |\n"
+                 "+---+-----------------+------+\n"
+                 "| b | c               | d    |\n"
+                 "+---+-----------------+------+\n"
                  "after\n"},
         PageCase{"UnborderedTable", "<table width=240>" + Spans + "</table>after",
                  "Wide head\n"
@@ -125,11 +126,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "       o two\n"
                  "           + three\n"
                  "                * four\n"},
+        PageCase{"EmptyItemsKeepTheirMarkers", "<ul><li>one<li><li></li><li>four</ul><ol><li><li>two</ol>",
+                 "  * one\n"
+                 "  *\n"
+                 "  *\n"
+                 "  * four\n"
+                 " 1.\n"
+                 " 2. two\n"},
         PageCase{"FloatedPicture",
                  "<img src=logo.gif alt=\"Logo\" align=left width=80 height=40>Text beside the picture"
                  "<br clear=left>Below<img src=x.gif width=9 height=9><img src=y.gif alt=\"\" width=9 height=9>",
-                 "[Logo]     Text beside the picture\n"
-                 "\n"
+                 // On the grid a picture takes the room of its text, one line high.
+                 "[Logo] Text beside the picture\n"
                  "Below\n"},
         PageCase{"CentredHeading", "<h1 align=center>Title</h1><p align=right>right<p>text",
                  "                                      Title\n"
@@ -180,11 +188,11 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"Utf8WrappingCell",
                  "<meta charset=utf-8><table border=1 width=240><tr><td>é"
                  "<td>中文 中文 中文 中文 中文 中文 中文<td>’end’</table>",
-                 "+---+-----------------+-------+\n"
-                 "|   | 中文 中文 中文  |       |\n"
-                 "| é | 中文 中文 中文  | ’end’ |\n"
-                 "|   | 中文            |       |\n"
-                 "+---+-----------------+-------+\n",
+                 "+---+----------------+-------+\n"
+                 "|   | 中文 中文 中   |       |\n"
+                 "| é | 文 中文 中文   | ’end’ |\n"
+                 "|   | 中文 中文      |       |\n"
+                 "+---+----------------+-------+\n",
                  PageEncoding::Utf8},
         PageCase{"Utf8RightAlignedTextAndTextArea",
                  "<meta charset=utf-8><p align=right>café’s 中文"
@@ -198,10 +206,10 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"ChineseWrappingCell", "<meta charset=gb2312><table border=1 width=240><tr><td>\xC3\xFB"
                  "<td>\xD6\xD0\xCE\xC4 \xD6\xD0\xCE\xC4 \xD6\xD0\xCE\xC4 \xD6\xD0\xCE\xC4 \xD6\xD0\xCE\xC4 "
                  "\xD6\xD0\xCE\xC4<td>end</table>",
-                 "+----+---------------------+-----+\n"
-                 "| \xC3\xFB | \xD6\xD0\xCE\xC4 \xD6\xD0\xCE\xC4 \xD6\xD0\xCE\xC4 \xD6\xD0\xCE\xC4 | end |\n"
-                 "|    | \xD6\xD0\xCE\xC4 \xD6\xD0\xCE\xC4           |     |\n"
-                 "+----+---------------------+-----+\n"}),
+                 "+----+-----------------+-----+\n"
+                 "| \xC3\xFB | \xD6\xD0\xCE\xC4 \xD6\xD0\xCE\xC4 \xD6\xD0\xCE\xC4  | end |\n"
+                 "|    | \xD6\xD0\xCE\xC4 \xD6\xD0\xCE\xC4 \xD6\xD0\xCE\xC4  |     |\n"
+                 "+----+-----------------+-----+\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ListNumberText, WritesEveryStyle) {
@@ -218,8 +226,72 @@ TEST_F(ReadableTest, EmptyLinesNeverFollowEachOtherAndNoneStartsOrEnds) {
     EXPECT_EQ(convert("<p><p><br><br>one<p><br><br><hr><p>two<p><br>"), "one\n\ntwo\n");
 }
 
-TEST_F(ReadableTest, WidthOptionOverridesTheReadableWidth) {
-    job.SetLayoutWidth(80);
+// Lines of Chinese, Japanese and Korean text break between characters, never before closing
+// punctuation nor after opening punctuation, and Latin text next to them may break at the boundary.
+TEST_F(ReadableTest, WideTextWrapsBetweenCharacters) {
+    const struct {
+        const char* name;
+        int columns;
+        std::string page;
+        std::string text;
+    } cases[] = {
+        {"Ideographs", 10, "中文中文中文中文", "中文中文中\n文中文\n"},
+        {"ClosingPunctuationStaysWithItsWord", 10, "中文中文中。中文", "中文中文\n中。中文\n"},
+        {"OpeningPunctuationGoesDown", 10, "中文中文（中文）", "中文中文\n（中文）\n"},
+        {"ClosingBracketStaysOnItsCharacter", 10, "中文（中文）", "中文（中\n文）\n"},
+        {"LatinBeforeWideText", 7, "abcdef中文", "abcdef\n中文\n"},
+        {"LatinAfterWideText", 6, "中文abcdef", "中文\nabcdef\n"},
+        {"LatinWordsStayWhole", 6, "中abcdefgh文", "中\nabcdefgh\n文\n"},
+        {"SpacesAreNotTheOnlyBreaks", 7, "中文 中文 中文", "中文 中\n文 中文\n"},
+        {"KanaAndHangul", 6, "ひらがなカタカナ 한국어한국어", "ひらが\nなカタ\nカナ\n한국어\n한국어\n"},
+        {"ZeroWidthSpaceBreaks", 6, "abcd\u200Befgh", "abcd\u200B\nefgh\n"},
+    };
+    for (const auto& c : cases) {
+        job.SetLayoutWidth(c.columns);
+        EXPECT_EQ(convert("<meta charset=utf-8><p>" + c.page), c.text) << c.name;
+    }
+    // Code page 936 pages wrap the same way.
+    job.SetLayoutWidth(10);
+    EXPECT_EQ(convert("<meta charset=gb2312><p>\xD6\xD0\xCE\xC4\xD6\xD0\xCE\xC4\xD6\xD0\xA1\xA3\xD6\xD0"),
+              "\xD6\xD0\xCE\xC4\xD6\xD0\xCE\xC4\n\xD6\xD0\xA1\xA3\xD6\xD0\n");
+}
+
+// The lines layout keeps breaking at spaces only.
+TEST_F(JobTest, LinesLayoutKeepsWideTextWhole) {
+    job.SetLayoutWidth(40);
+    EXPECT_TRUE(job.ConvertFile(write("wide.htm", "<meta charset=utf-8><p>中文中文中文中文 end")).Converted);
+    EXPECT_EQ(output("wide.TXT"), "中文中文中文中文 \r\nend\r\n");
+}
+
+// No line is wider than the columns: a table too wide for them narrows its columns and wraps its
+// cells, and pixel widths that ask for more are held to the width.
+TEST_F(ReadableTest, TablesNarrowToTheColumns) {
+    const std::string cells = "<tr><td>alpha beta gamma delta epsilon<td>one two three four five six seven"
+                              "<td>中文中文中文中文中文中文中文中文</tr>";
+    for (const std::string table : {"<table border=1>", "<table>", "<table border=1 width=900>"}) {
+        for (const int columns : {40, 30}) {
+            job.SetLayoutWidth(columns);
+            const std::string text = convert("<meta charset=utf-8>" + table + cells + "</table>");
+            for (std::size_t at = 0, end; at < text.size(); at = end + 1) {
+                end = text.find('\n', at);
+                const std::string_view line = std::string_view(text).substr(at, end - at);
+                EXPECT_LE(displayColumns(line, PageEncoding::Utf8), static_cast<std::size_t>(columns))
+                    << table << " at " << columns << ": " << line;
+            }
+            ExpectFramesLineUp(text, PageEncoding::Utf8);
+            EXPECT_NE(text.find("epsilon"), std::string::npos);
+        }
+    }
+    job.SetLayoutWidth(30);
+    EXPECT_EQ(convert("<table border=1><tr><td>alpha beta gamma<td>one two three four</table>"),
+              "+-------------+--------------+\n"
+              "| alpha beta  | one two      |\n"
+              "| gamma       | three four   |\n"
+              "+-------------+--------------+\n");
+}
+
+TEST_F(ReadableTest, WidthOptionSetsTheColumns) {
+    job.SetLayoutWidth(10);
     EXPECT_EQ(convert("<p>aaaa bbbb cccc dddd"), "aaaa bbbb\ncccc dddd\n");
 }
 

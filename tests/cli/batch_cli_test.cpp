@@ -50,7 +50,7 @@ TEST_F(BatchCli, WrongCommandLinesAreUsageErrors) {
     };
     for (const std::vector<std::string>& arguments : wrong) {
         EXPECT_EQ(Run(arguments), 2) << ::testing::PrintToString(arguments);
-        EXPECT_EQ(errors_.str().rfind("usage: tarnivel-convert [-o DIR | --stdout] [--tree] [-w PIXELS]", 0), 0u);
+        EXPECT_EQ(errors_.str().rfind("usage: tarnivel-convert [-o DIR | --stdout] [--tree] [-w WIDTH]", 0), 0u);
     }
     EXPECT_EQ(Run({"--help"}), 0);
     EXPECT_EQ(out_.str().rfind("usage: tarnivel-convert", 0), 0u);

@@ -152,16 +152,17 @@ TEST_F(Convert, ListsSurviveBlocksInTheirItems) {
                                                    "a<li>b<dd>c");
     const struct {
         const char* layout;
+        const char* width;  // columns in the readable layout, pixels in the lines layout
         std::string list;
         std::string definitions;
     } cases[] = {
-        {"readable", "   * Item one.\r\n     x\r\n     still one\r\n   * Item two.\r\n   * Item three.\r\n\r\nafter\r\n",
-         "Term\r\n     def one\r\n     def two\r\na\r\nb\r\nc\r\n"},
-        {"lines", "   Item one.\r\n   x\r\n   still one\r\n   Item two.\r\n   Item three.\r\n\r\nafter\r\n",
+        {"readable", "80", "  * Item one.\r\n    x\r\n    still one\r\n  * Item two.\r\n  * Item three.\r\n\r\nafter\r\n",
+         "Term\r\n    def one\r\n    def two\r\na\r\nb\r\nc\r\n"},
+        {"lines", "600", "   Item one.\r\n   x\r\n   still one\r\n   Item two.\r\n   Item three.\r\n\r\nafter\r\n",
          "Term\r\n   def one\r\n   def two\r\na\r\nb\r\nc\r\n"},
     };
     for (const auto& c : cases) {
-        ASSERT_EQ(Run({"--layout", c.layout, "-w", "600", "-o", (dir_ / "out").string(), list, definitions}), 0);
+        ASSERT_EQ(Run({"--layout", c.layout, "-w", c.width, "-o", (dir_ / "out").string(), list, definitions}), 0);
         EXPECT_EQ(ReadAll(dir_ / "out" / "list.TXT"), c.list) << c.layout;
         EXPECT_EQ(ReadAll(dir_ / "out" / "dl.TXT"), c.definitions) << c.layout;
     }

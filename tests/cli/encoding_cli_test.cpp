@@ -104,6 +104,23 @@ TEST_F(EncodingCli, WesternPageKeepsItsBytesOrBecomesUtf8) {
     EXPECT_EQ(Convert(page, {"-w", "2000", "--encoding", "utf-8"}), "“café” naïve\r\n");
 }
 
+// A GB2312 page's references to characters GB2312 lacks stay as written in the page's own
+// encoding, with a warning naming the page; written as UTF-8 or GB18030 the page is read as
+// Unicode and every reference becomes its character, at the same line breaks.
+TEST_F(EncodingCli, ReferencesBecomeCharactersWhenTheOutputHoldsThem) {
+    const std::string page = Page("refs.htm", "<meta charset=gb2312><p>\xD6\xD0 &#54620; &#x1F600; &pound;1 "
+                                              "&eacute; &amp;</p>");
+    EXPECT_EQ(Convert(page, {"-w", "2000"}), "\xD6\xD0 &#54620; &#x1F600; &pound;1 \xA8\xA6 &\r\n");
+    EXPECT_NE(errors_.str().find("warning: " + page + ": references"), std::string::npos) << errors_.str();
+    EXPECT_EQ(Convert(page, {"-w", "2000", "--encoding", "utf-8"}), "中 한 😀 £1 é &\r\n");
+    EXPECT_EQ(errors_.str(), "");
+    EXPECT_EQ(Convert(page, {"-w", "2000", "--encoding", "gb18030"}),
+              "\xD6\xD0 \x83\x36\x84\x33 \x94\x39\xFC\x36 \x81\x30\x84\x35" "1 \xA8\xA6 &\r\n");
+    EXPECT_EQ(errors_.str(), "");
+    // One word a line, in both readings.
+    EXPECT_EQ(Convert(page, {"--encoding", "utf-8"}), "中 \r\n한 \r\n😀 \r\n£1 \r\né \r\n&\r\n");
+}
+
 // A code page 936 page's non-breaking space (the byte 0xA0) never joins the letter after it
 // into one GBK character, and is written as a plain space where it is no character.
 TEST_F(EncodingCli, NonBreakingSpaceOfACodePage936Page) {

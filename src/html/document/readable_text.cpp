@@ -343,16 +343,6 @@ void ReadableWalk::Table(ThtmlTable& table, long long flowX, Pieces& out) {
 
 }  // namespace
 
-int ReadableCharWidth(Canvas& canvas) {
-    // Ordinary prose, spaces included, so that a line of text that many characters long is
-    // about that many averages wide.
-    static constexpr std::string_view Sample = "The quick brown fox jumps over the lazy dog, and then it runs away.";
-    canvas.selectFont(FontDescription{});
-    const long long width = static_cast<long long>(canvas.textExtent(Sample)) * CharWidthUnitsPerPixel;
-    const long long length = static_cast<long long>(Sample.size());
-    return static_cast<int>(std::clamp<long long>((width + length / 2) / length, 1, 1 << 20));
-}
-
 std::string ReadableText(TSectionList& document, Canvas& canvas, int charWidth) {
     std::vector<GridRow> rows = ReadableWalk(canvas, charWidth, document.Encoding).FlowRows(document);
     std::size_t size = 0;

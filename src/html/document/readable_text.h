@@ -7,20 +7,11 @@ namespace tarnivel {
 class Canvas;
 class TSectionList;
 
-// Readable text is laid out to about this many characters a line.
+// Readable text is laid out this many columns wide unless a width is given.
 inline constexpr int ReadableColumns = 80;
 
-// Readable text measures character widths in sixteenths of a pixel, so that a fractional
-// average keeps lines near ReadableColumns characters.
+// Readable text takes character widths in sixteenths of a pixel.
 inline constexpr int CharWidthUnitsPerPixel = 16;
-
-// The width of an average character of the default font (Times New Roman, 12 points) in
-// sixteenths of a pixel: the unit in which readable text turns laid-out X positions into
-// columns. At least 1.
-int ReadableCharWidth(Canvas& canvas);
-
-// The layout width that gives lines of about ReadableColumns characters of that width.
-inline int ReadableLayoutWidth(int charWidth) { return ReadableColumns * charWidth / CharWidthUnitsPerPixel; }
 
 // The laid-out document as text to read, placed on a character grid as a text-mode browser
 // places it: what stands side by side on the page (cells of a table row, floats beside text)

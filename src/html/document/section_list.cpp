@@ -17,6 +17,7 @@ TSectionList::~TSectionList() { Clear(); }
 void TSectionList::CloneInto(const TSectionList& source) {
     BaseSize = source.BaseSize;
     ImagesShown = source.ImagesShown;
+    GridColumnWidth = source.GridColumnWidth;
     IsPrintCopy = source.IsPrintCopy;
     ScrollTop = source.ScrollTop;
     ScrollMoved = source.ScrollMoved;

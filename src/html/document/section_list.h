@@ -38,6 +38,10 @@ public:
     ~TSectionList() override;
 
     bool ImagesShown = true;
+    // Pixels a column of a character grid takes, when the page is laid out for one (0 when not):
+    // lines may then also break between Chinese, Japanese and Korean characters, tables keep room
+    // for the grid's rules between their cells, and pictures take the room of their text.
+    int GridColumnWidth = 0;
     bool IsPrintCopy = false;
     int ScrollTop = 0;
     bool ScrollMoved = false;

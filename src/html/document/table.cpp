@@ -76,7 +76,15 @@ ThtmlTable::ThtmlTable(TSectionList* document, int level, TCell* parentCell, int
 
 ThtmlTable::~ThtmlTable() = default;
 
+int ThtmlTable::GridColumnWidth() const { return OwnerDocument ? OwnerDocument->GridColumnWidth : 0; }
+
 void ThtmlTable::Initialize(bool printing) {
+    if (const int column = GridColumnWidth(); column > 0) {
+        // On a character grid, a framed table's cells stand " | " apart and "| " in from the
+        // frame, and a frameless table's one column apart.
+        CellSpacing = HasBorder ? column : 0;
+        CellPadding = HasBorder ? column : column / 2;
+    }
     if (!printing && !HasOwnBackground && ParentCell && ParentCell->HasOwnBackground) {
         HasOwnBackground = true;
         OwnBackground = ParentCell->OwnBackground;
@@ -212,7 +220,8 @@ void ThtmlTable::MeasureWidths(Canvas& canvas, int& minWidth, int& maxWidth) {
     minWidth = clampCoordinate(static_cast<long long>(totalMin_) + CellSpacing);
     maxWidth = clampCoordinate(static_cast<long long>(totalMax_) + CellSpacing);
     if (!WidthPercent) {
-        minWidth = std::max(minWidth, WidthAttr);
+        // A grid's width is all there is: a width in pixels may not push the table past it.
+        if (GridColumnWidth() == 0) minWidth = std::max(minWidth, WidthAttr);
         maxWidth = std::max(maxWidth, WidthAttr);
     }
     int captionMax = 0;

@@ -75,6 +75,8 @@ public:
     }
     // Pixels of a cell's width that its content cannot use: padding on both sides and spacing.
     int CellOverhead() const { return 2 * CellPadding + CellSpacing - 1; }
+    // The document's GridColumnWidth: pixels a column of the character grid takes, or 0.
+    int GridColumnWidth() const;
 
     // Normalises the spans once: placeholders stand where spanning cells reach, so that a cell's
     // index in its row is its column. Inherits the backgrounds of the flow, rows and table.

@@ -98,7 +98,7 @@ void ThtmlTable::MeasureColumnsMinMax(Canvas& canvas) {
         }
         if (cell.GivenWidth > 0 && !cell.GivenPercent) {
             const int given = cell.GivenWidth + overhead;
-            m = std::max(m, given);
+            if (GridColumnWidth() == 0) m = std::max(m, given);
             M = std::max(M, given);
         } else {
             ++M;
@@ -162,6 +162,7 @@ void ThtmlTable::FindColumnWidths(int available) {
     bool forced = false;
     if (WidthAttr >= 1) {
         room = WidthPercent ? mulDiv(available, WidthAttr, 100) : WidthAttr;
+        if (GridColumnWidth() > 0) room = std::min<long long>(room, available);
         forced = true;
     }
     const int width = static_cast<int>(std::max<long long>(room - CellSpacing, MinGridWidth));

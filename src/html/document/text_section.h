@@ -108,6 +108,9 @@ public:
     // Preformatted sections are never wrapped, keep every space, draw without script shift and
     // clip to the flow's paint width.
     virtual bool IsPreformatted() const { return false; }
+    // Lines may also break between wide characters: wrapped text of a page laid out for a
+    // character grid.
+    bool BreaksWideText() const;
 
     // Width of `count` bytes from `start`: text extents less overhang per run, non-floating
     // images and controls; floating images add nothing. Trailing spaces are dropped first when

@@ -6,8 +6,11 @@
 #include "html/document/coordinate_limits.h"
 #include "html/document/indent_manager.h"
 #include "html/document/object_cursor.h"
+#include "html/document/readable_markers.h"
 #include "html/document/section_list.h"
 #include "html/document/text_section.h"
+#include "html/document/wide_breaks.h"
+#include "platform/display_columns.h"
 
 namespace tarnivel {
 
@@ -104,6 +107,10 @@ struct TSection::LineBuilder {
     int floatHeight = 0;
     std::vector<InlineImage*> pending;
 };
+
+bool TSection::BreaksWideText() const {
+    return OwnerDocument && OwnerDocument->GridColumnWidth > 0 && !IsPreformatted();
+}
 
 int TSection::Clearance(const IndentManager& indents, int y) const {
     if (ClearMode == ClearNone) return 0;
@@ -305,6 +312,15 @@ int TSection::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWidt
     if (PosCount == 0) {
         BlockHeight = PaintHeight = Clearance(indents, y);
         maxWidth = 0;
+        if (ItemKind != PlainSection && OwnerDocument && OwnerDocument->GridColumnWidth > 0) {
+            // On a character grid an empty list item keeps a line for its marker, as text-mode
+            // browsers show one.
+            LeftEdge = indents.LeftLimitAt(y + BlockHeight);
+            LineShape shape;
+            shape.LineHeight = shape.LineExtent = canvas.textMetrics().height;
+            AddLine(LineRec{0, 0, LeftEdge}, shape);
+            BlockHeight = PaintHeight = BlockHeight + shape.LineHeight;
+        }
         return BlockHeight;
     }
     LeftEdge = indents.LeftLimitAt(y);
@@ -319,6 +335,8 @@ int TSection::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWidt
 
     const std::string_view text(TextBytes);
     auto isBreak = [&](int i) { return BreakBytes[static_cast<unsigned char>(text[static_cast<size_t>(i)])] != 0; };
+    const bool wideBreaks = BreaksWideText();
+    const PageEncoding encoding = OwnerDocument ? OwnerDocument->Encoding : PageEncoding::CodePage936;
     // From here on only this section selects fonts on the canvas.
     RunFontSelector fonts(canvas);
     LineBuilder b{fonts, indents, y, 0, {}};
@@ -351,12 +369,20 @@ int TSection::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWidt
         } else {
             int k = n - 1;
             while (k > 0 && !isBreak(p + k)) --k;
-            if (k > 0) {
-                n = k + 1;
+            // The line ends after the last space or object in reach, or at a later break between
+            // wide characters.
+            int end = k > 0 ? p + k + 1 : -1;
+            if (wideBreaks) end = std::max(end, LastWideBreak(text, encoding, p, p + n));
+            if (end > p) {
+                n = end - p;
             } else {
                 // No break in reach: the whole word, and the spaces after it, wider than the line.
                 while (p + n < PosCount && !isBreak(p + n)) ++n;
-                while (p + n < PosCount && text[static_cast<size_t>(p + n)] == ' ') ++n;
+                const int wide = wideBreaks ? NextWideBreak(text, encoding, p, p + n) : -1;
+                if (wide > p)
+                    n = wide - p;
+                else
+                    while (p + n < PosCount && text[static_cast<size_t>(p + n)] == ' ') ++n;
             }
         }
         CompleteLine(b, lineRuns, p, n);
@@ -384,20 +410,36 @@ void TSection::MeasureWidths(Canvas& canvas, int& minWidth, int& maxWidth) {
     maxWidth = clampCoordinate(floats + StretchWidth(fonts, 0, PosCount, false) + IndentPx);
     const std::string_view text(TextBytes);
     auto separates = [](char c) { return c == 0 || c == ImageMarker || c == ' '; };
+    const bool wideBreaks = BreaksWideText();
+    const PageEncoding encoding = OwnerDocument ? OwnerDocument->Encoding : PageEncoding::CodePage936;
     for (int i = 0; i < PosCount;) {
         while (i < PosCount && separates(text[static_cast<size_t>(i)])) ++i;
-        const int start = i;
+        int start = i;
         while (i < PosCount && !separates(text[static_cast<size_t>(i)])) ++i;
+        // A word of wide text is as narrow as its widest piece between breaks.
+        for (int q = wideBreaks ? NextWideBreak(text, encoding, start, i) : -1; q > start;
+             start = q, q = NextWideBreak(text, encoding, q, i))
+            minWidth = std::max(minWidth, StretchWidth(fonts, start, q - start, false));
         if (i > start) minWidth = std::max(minWidth, StretchWidth(fonts, start, i - start, false));
     }
     minWidth = clampCoordinate(minWidth + floats + IndentPx);
 }
 
 void TSection::SizeImages(Canvas& canvas) {
+    const int gridColumn = OwnerDocument ? OwnerDocument->GridColumnWidth : 0;
     for (auto& image : InlineImages()) {
         if (OwnerDocument) {
             const TFontObj* run = FontRuns.RunAtIndex(image->TextIndex);
             if (run) image->LayOut(*OwnerDocument, canvas, *run);
+            if (run && gridColumn > 0) {
+                // On a character grid a picture is its text: as wide as that, one line high, and
+                // a float a column apart from the text beside it.
+                const auto columns = static_cast<long long>(
+                    displayColumns(ReadableImageText(*image), OwnerDocument->Encoding));
+                image->BoxWidth = clampCoordinate(columns * gridColumn);
+                image->BoxHeight = run->RunHeight();
+                image->SideSpace = gridColumn;
+            }
         }
         image->BoxWidth = clampCoordinate(image->BoxWidth);
         image->BoxHeight = clampCoordinate(image->BoxHeight);

@@ -41,7 +41,10 @@ bool TScanner::AppendReferencedCharacter(char32_t codePoint) {
     }
     if (codePoint < 32 || (codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint > 0x10FFFF) return false;
     referenceBytes_.clear();
-    if (!referenceEncoder_->Append(codePoint, referenceBytes_)) return false;
+    if (!referenceEncoder_->Append(codePoint, referenceBytes_)) {
+        keptAReference_ = true;
+        return false;
+    }
     TokenText.Append(referenceBytes_);
     return true;
 }

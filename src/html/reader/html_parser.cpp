@@ -48,6 +48,7 @@ void THtmlParser::FinishParse() {
         extras_->PageTitle = title_;
         extras_->BaseLocation = baseLocation_;
         extras_->BaseFrameTarget = baseTarget_;
+        extras_->KeptReferences = scanner_.KeptAReference();
     }
 }
 

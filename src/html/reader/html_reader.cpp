@@ -9,6 +9,7 @@
 #include "html/reader/page_file.h"
 #include "html/reader/page_references.h"
 #include "html/reader/reader_errors.h"
+#include "platform/text_encoder.h"
 
 namespace tarnivel {
 namespace {
@@ -46,19 +47,28 @@ void Parse(TSectionList& document, TAnchorNames& names, std::unique_ptr<TInputSo
     }
 }
 
+bool ReadsAsUnicode(const TParseExtras* extras, PageEncoding encoding) {
+    return extras && extras->ReadAsUnicode && encoding != PageEncoding::Utf8;
+}
+
 // Sets the document's encoding from the bytes and parses them as the reader takes them.
 void ParsePage(TSectionList& document, TAnchorNames& names, std::string bytes, Content content,
                TParseExtras* extras) {
     document.Encoding = PreparePageBytes(bytes);
+    if (ReadsAsUnicode(extras, document.Encoding)) {
+        bytes = PageBytesAsUtf8(bytes, document.Encoding);
+        document.Encoding = PageEncoding::Utf8;
+    }
     Parse(document, names, std::make_unique<TBufferSource>(bytes.data(), bytes.size()), content, extras);
 }
 
 // The same for bytes the caller keeps alive: they are copied only when a byte-order mark asks
-// for them to be rewritten.
+// for them to be rewritten, or when they are to be read as Unicode.
 void ParsePageBytes(TSectionList& document, TAnchorNames& names, std::string_view bytes, Content content,
                     TParseExtras* extras) {
     const EncodingDetection found = DetectPageEncoding(bytes);
-    if (found.mark != ByteOrderMark::None) return ParsePage(document, names, std::string(bytes), content, extras);
+    if (found.mark != ByteOrderMark::None || ReadsAsUnicode(extras, found.encoding))
+        return ParsePage(document, names, std::string(bytes), content, extras);
     document.Encoding = found.encoding;
     Parse(document, names, std::make_unique<TBufferSource>(bytes.data(), bytes.size()), content, extras);
 }
@@ -81,7 +91,8 @@ void ParseLines(TSectionList& document, TAnchorNames& names, const std::vector<s
     std::string joined;
     for (const std::string& line : lines) (joined += line) += '\r';
     const EncodingDetection found = DetectPageEncoding(joined);
-    if (found.mark != ByteOrderMark::None) return ParsePage(document, names, std::move(joined), content, extras);
+    if (found.mark != ByteOrderMark::None || ReadsAsUnicode(extras, found.encoding))
+        return ParsePage(document, names, std::move(joined), content, extras);
     document.Encoding = found.encoding;
     Parse(document, names, std::make_unique<TLinesSource>(lines), content, extras);
 }

@@ -29,10 +29,15 @@ struct TParseExtras {
     // up to U+00FF are their Latin-1 byte and every other reference stays as written. It must
     // outlive the parse.
     const TReferenceEncoder* References = nullptr;
+    // In: read the page as UTF-8 whatever its encoding, its bytes converted first, so that every
+    // reference can become its character (the document's encoding is then UTF-8).
+    bool ReadAsUnicode = false;
     // Out: set when the parse ends, also when it ends with an error.
     std::string PageTitle;
     std::string BaseLocation;
     std::string BaseFrameTarget;
+    // Out: some reference named a character the page's encoding cannot hold and stayed as written.
+    bool KeptReferences = false;
 };
 
 // The reader's entry points. Each parses one source from its start, appending the sections to

@@ -53,6 +53,8 @@ public:
     // How referenced characters are written; none: as their Latin-1 byte up to U+00FF only.
     // The encoder must outlive the scanner.
     void SetReferenceEncoder(const TReferenceEncoder* encoder);
+    // Whether a reference named a character the encoding cannot hold, so that it stayed as written.
+    bool KeptAReference() const { return keptAReference_; }
     // At '<': whether a tag starts here, that is a letter, '/', '!' or '?' follows. Any other
     // '<' is text ("a < b", "b<10").
     bool StartsTag();
@@ -127,6 +129,7 @@ private:
     const TReferenceEncoder* referenceEncoder_ = nullptr;
     // The bytes of one referenced character; kept for its room.
     std::string referenceBytes_;
+    bool keptAReference_ = false;
     // The value of the attribute being read; kept between attributes for its room.
     std::string valueText_;
     // One byte of look-ahead; a flag of its own so that a NUL byte can be held too.

@@ -91,6 +91,13 @@ void ViewerCore::SetViewImages(bool show) {
     Repaint();
 }
 
+void ViewerCore::SetGridColumnWidth(int pixels) {
+    if (pixels == document_.GridColumnWidth || busy_) return;
+    BusyScope busy(*this);
+    document_.GridColumnWidth = pixels;
+    if (document_.Count() > 0) LayOutDocument();
+}
+
 void ViewerCore::SetDefBackground(TColor colour) {
     if (busy_) return;
     defBackground_ = colour;

@@ -94,6 +94,11 @@ public:
 
     // ---- what was loaded ----
     const std::string& PageTitle() const { return pageTitle_; }
+    // Whether the page loaded last has a reference its encoding could not hold, left as written.
+    bool KeptReferences() const { return keptReferences_; }
+    // Pages loaded from now on are read as UTF-8 whatever their encoding (see TParseExtras), so
+    // that every reference becomes its character.
+    void SetReadAsUnicode(bool unicode) { readAsUnicode_ = unicode; }
     const std::string& LoadedFileName() const { return loadedFileName_; }
     int LoadedFileType() const { return loadedFileType_; }
     const std::string& BaseLocation() const { return baseLocation_; }
@@ -160,6 +165,8 @@ public:
     // ---- settings ----
     bool ViewImages() const { return document_.ImagesShown; }
     void SetViewImages(bool show);
+    // Lays pages out for a character grid whose columns are this many pixels wide (0: not).
+    void SetGridColumnWidth(int pixels);
     TColor DefBackground() const { return defBackground_; }
     void SetDefBackground(TColor colour);
     TColor DefFontColor() const { return defFontColor_; }
@@ -247,6 +254,8 @@ private:
     bool layingOut_ = false;
 
     std::string pageTitle_;
+    bool keptReferences_ = false;
+    bool readAsUnicode_ = false;
     std::string loadedFileName_;
     int loadedFileType_ = HTMLType;
     std::string baseLocation_;

@@ -32,6 +32,7 @@ void ViewerCore::RecordHistory(const HistoryState& previous) {
 TParseExtras ViewerCore::NewExtras() {
     TParseExtras extras;
     extras.Images = &images_;
+    extras.ReadAsUnicode = readAsUnicode_;
     if (OnScript)
         extras.OnScript = [this](std::string_view language, std::string_view script) {
             if (OnScript) OnScript(*this, language, script);
@@ -60,6 +61,7 @@ void ViewerCore::StartContent() {
 
 void ViewerCore::FinishContent(const TParseExtras& extras) {
     pageTitle_ = extras.PageTitle;
+    keptReferences_ = extras.KeptReferences;
     baseLocation_ = extras.BaseLocation;
     baseFrameTarget_ = extras.BaseFrameTarget;
     FetchBackground();
