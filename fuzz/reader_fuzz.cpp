@@ -96,7 +96,7 @@ Outcome Run(Parse parse) {
             maxWidth = 0;
             counter = 0;
             document.LayOut(grid, 0, columns * ColumnCanvas::ColumnWidth, maxWidth, counter);
-            (void)ReadableText(document, grid, ColumnCanvas::ColumnWidth * CharWidthUnitsPerPixel);
+            (void)ReadableText(document);
         }
     }
 #endif

@@ -101,8 +101,7 @@ FileConversion& ConversionJob::Store(FileConversion& result, const TextDestinati
     result.OutputName = to.FileName;
     TextFileWriter::Written written;
     if (layout_ == TextLayout::Readable) {
-        const std::string text =
-            ReadableText(document, gridCanvas_, ColumnCanvas::ColumnWidth * CharWidthUnitsPerPixel);
+        const std::string text = ReadableText(document);
         if (reportLines && Reports.LinesStarted) {
             StoredLines stored;
             stored.Take(text);

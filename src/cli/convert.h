@@ -14,10 +14,10 @@ namespace tarnivel {
 // PATH...: converts every file named, on the command line or in a list FILE ("-" reads `in`),
 // every web page below every directory named, and with PATH "-" the page `in` gives, into
 // DIR (the current directory by default, made when missing) or to `out`, laid out WIDTH wide
-// (pixels, the conversion viewer's 21 by default; columns in the readable layout), JOBS at a time (one per processor by default). Each
-// page has a text file of its own (see PlanBatch). Every failure is named on `errors` and the
-// batch goes on. With `terminal`, progress and a closing count go to `errors` unless -q is
-// given. Returns the exit status: 0 when every file was converted, 1 when any failed, 2 for a
+// (pixels, the conversion viewer's 21 by default; columns in the readable layout), JOBS at a
+// time (one per processor by default). Each page has a text file of its own (see PlanBatch).
+// Every failure is named on `errors` and the batch goes on. With `terminal`, progress and a
+// closing count go to `errors` unless -q is given. Returns the exit status: 0 when every file was converted, 1 when any failed, 2 for a
 // wrong command line. A list that cannot be read is named too and makes the status 1. Pages
 // are measured with `fonts`.
 int RunConvert(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& errors,

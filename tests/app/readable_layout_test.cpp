@@ -263,11 +263,25 @@ TEST_F(JobTest, LinesLayoutKeepsWideTextWhole) {
     EXPECT_EQ(output("wide.TXT"), "中文中文中文中文 \r\nend\r\n");
 }
 
+// The ASCII letters of a text outside its tags, in order of the alphabet.
+std::string Letters(const std::string& text) {
+    std::string letters;
+    bool inTag = false;
+    for (const char c : text) {
+        inTag = c == '<' || (inTag && c != '>');
+        if (!inTag && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) letters += c;
+    }
+    std::sort(letters.begin(), letters.end());
+    return letters;
+}
+
 // No line is wider than the columns: a table too wide for them narrows its columns and wraps its
-// cells, and pixel widths that ask for more are held to the width.
+// cells, pixel widths that ask for more are held to the width, and words too long for the
+// narrowest columns break where their lines end.
 TEST_F(ReadableTest, TablesNarrowToTheColumns) {
     const std::string cells = "<tr><td>alpha beta gamma delta epsilon<td>one two three four five six seven"
-                              "<td>中文中文中文中文中文中文中文中文</tr>";
+                              "<td>中文中文中文中文中文中文中文中文</tr>"
+                              "<tr><td>abcdefghijklm-epsilon<td>nopqrstuvwxyz<td>ABCDEFGHIJKLMNOP</tr>";
     for (const std::string table : {"<table border=1>", "<table>", "<table border=1 width=900>"}) {
         for (const int columns : {40, 30}) {
             job.SetLayoutWidth(columns);
@@ -279,7 +293,7 @@ TEST_F(ReadableTest, TablesNarrowToTheColumns) {
                     << table << " at " << columns << ": " << line;
             }
             ExpectFramesLineUp(text, PageEncoding::Utf8);
-            EXPECT_NE(text.find("epsilon"), std::string::npos);
+            EXPECT_EQ(Letters(text), Letters(cells)) << table << " at " << columns << ": nothing is lost";
         }
     }
     job.SetLayoutWidth(30);
@@ -288,6 +302,15 @@ TEST_F(ReadableTest, TablesNarrowToTheColumns) {
               "| alpha beta  | one two      |\n"
               "| gamma       | three four   |\n"
               "+-------------+--------------+\n");
+    // The widest column gives way; the other keeps its longest word.
+    job.SetLayoutWidth(20);
+    EXPECT_EQ(convert("<table border=1><tr><td>abcdefghijklmnopqrstu<td>one two three four</table>"),
+              "+----------+-------+\n"
+              "| abcdefgh | one   |\n"
+              "| ijklmnop | two   |\n"
+              "| qrstu    | three |\n"
+              "|          | four  |\n"
+              "+----------+-------+\n");
 }
 
 TEST_F(ReadableTest, WidthOptionSetsTheColumns) {

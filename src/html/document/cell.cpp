@@ -45,6 +45,7 @@ int TCell::LayOut(Canvas& canvas, int y, int width, int& maxWidth, int& counter)
     Indents->Clear();
     Indents->Reset(0, width);
     Indents->FlowWidth = width;
+    Indents->BreaksLongWords = BreaksLongWords;
     LayoutWidth = width;
     DocTop = y;
     FirstPos = counter;

@@ -35,6 +35,8 @@ public:
     TColor OwnBackground = clWhite;
     // The width of the last layout; painting resets the indents to it.
     int LayoutWidth = 0;
+    // Set by a table squeezed below its cells' longest words (see IndentManager::BreaksLongWords).
+    bool BreaksLongWords = false;
 
     int Count() const { return static_cast<int>(Sections.size()); }
 

@@ -35,6 +35,9 @@ public:
     int CurrentLevel = 0;
     int LeftX = 0;
     int RightX = 0;
+    // A word wider than the line breaks where the line ends instead of passing it: the flow of a
+    // table cell squeezed to fit a character grid.
+    bool BreaksLongWords = false;
 
     void Clear();
     void Reset(int left, int right);

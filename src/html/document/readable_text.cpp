@@ -14,7 +14,6 @@
 #include "html/document/text_grid.h"
 #include "html/document/text_section.h"
 #include "platform/display_columns.h"
-#include "platform/font.h"
 
 namespace tarnivel {
 namespace {
@@ -42,8 +41,8 @@ void TidyEmptyRows(std::vector<GridRow>& rows) {
 // are pixels from the left of the outermost flow walked; tops are the document's.
 class ReadableWalk {
 public:
-    ReadableWalk(Canvas& canvas, int charWidth, PageEncoding encoding)
-        : canvas_(canvas), charWidth_(std::max(charWidth, 1)), encoding_(encoding) {}
+    ReadableWalk(int columnWidth, PageEncoding encoding)
+        : columnWidth_(std::max(columnWidth, 1)), encoding_(encoding) {}
 
     void Flow(TCell& flow, long long flowX, Pieces& out) {
         // Sections without text learn their top only when painted: the flow's layout stacks
@@ -73,8 +72,7 @@ public:
 private:
     int Column(long long x) const {
         if (x <= 0) return 0;
-        const long long sixteenths = x * CharWidthUnitsPerPixel;
-        return static_cast<int>(std::min((sixteenths + charWidth_ / 2) / charWidth_, MaxColumn));
+        return static_cast<int>(std::min((x + columnWidth_ / 2) / columnWidth_, MaxColumn));
     }
 
     // Vertical space and rules: an empty row where they stand.
@@ -87,8 +85,7 @@ private:
 
     int Columns(std::string_view text) const { return static_cast<int>(displayColumns(text, encoding_)); }
 
-    Canvas& canvas_;
-    const int charWidth_;
+    const int columnWidth_;
     const PageEncoding encoding_;
 };
 
@@ -161,16 +158,8 @@ void ReadableWalk::Text(TSection& section, long long flowX, Pieces& out) {
         }
         TrimRight(text);
 
-        int column = Column(flowX + line.LineIndent);
-        if (section.TextAlign != AlignTextLeft && !text.empty()) {
-            // Centred and right-aligned lines keep their centre or right edge in characters.
-            const long long left = flowX + line.LineIndent;
-            const long long width = section.StretchWidth(canvas_, line.FirstChar, line.LineLen, true);
-            const int length = Columns(text);
-            column = section.TextAlign == AlignTextCentre ? Column(left + width / 2) - length / 2
-                                                          : Column(left + width) - length;
-            column = std::max(column, Column(flowX));
-        }
+        // Layout placed centred and right-aligned lines already; on the grid their X is exact.
+        const int column = Column(flowX + line.LineIndent);
         if (k == 0 && !marker.empty()) {
             const int markerColumn =
                 std::min(column, Column(flowX + section.LeftEdge)) - static_cast<int>(marker.size()) - 1;
@@ -343,8 +332,8 @@ void ReadableWalk::Table(ThtmlTable& table, long long flowX, Pieces& out) {
 
 }  // namespace
 
-std::string ReadableText(TSectionList& document, Canvas& canvas, int charWidth) {
-    std::vector<GridRow> rows = ReadableWalk(canvas, charWidth, document.Encoding).FlowRows(document);
+std::string ReadableText(TSectionList& document) {
+    std::vector<GridRow> rows = ReadableWalk(document.GridColumnWidth, document.Encoding).FlowRows(document);
     std::size_t size = 0;
     for (const GridRow& row : rows) size += row.Text.size() + 2;
     std::string text;

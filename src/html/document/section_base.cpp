@@ -1,8 +1,15 @@
 #include "html/document/section_base.h"
 
 #include "html/document/indent_manager.h"
+#include "html/document/section_list.h"
 
 namespace tarnivel {
+
+PageEncoding TSectionBase::TextEncoding() const {
+    return OwnerDocument ? OwnerDocument->Encoding : PageEncoding::CodePage936;
+}
+
+int TSectionBase::GridColumnWidth() const { return OwnerDocument ? OwnerDocument->GridColumnWidth : 0; }
 
 std::unique_ptr<TSectionBase> TSectionBase::CloneInto(TSectionList& /*target*/) const {
     auto copy = std::make_unique<TSectionBase>();

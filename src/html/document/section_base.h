@@ -6,6 +6,7 @@
 #include "html/document/url_target.h"
 #include "platform/canvas.h"
 #include "platform/geometry.h"
+#include "platform/page_encoding.h"
 
 namespace tarnivel {
 
@@ -31,6 +32,11 @@ public:
     int DocTop = 0;                         // document Y of the top
     int FirstPos = 0;                       // document position of the first character
     int PosCount = 0;                       // positions spanned; 0 without text
+
+    // The encoding of the document's bytes (code page 936 before the section joins one).
+    PageEncoding TextEncoding() const;
+    // The document's GridColumnWidth: pixels a column of a character grid takes, or 0.
+    int GridColumnWidth() const;
 
     // A copy of the same kind for another document (printing). The base copies BlockHeight;
     // every kind overrides it to keep its own type and fields.

@@ -76,8 +76,6 @@ ThtmlTable::ThtmlTable(TSectionList* document, int level, TCell* parentCell, int
 
 ThtmlTable::~ThtmlTable() = default;
 
-int ThtmlTable::GridColumnWidth() const { return OwnerDocument ? OwnerDocument->GridColumnWidth : 0; }
-
 void ThtmlTable::Initialize(bool printing) {
     if (const int column = GridColumnWidth(); column > 0) {
         // On a character grid, a framed table's cells stand " | " apart and "| " in from the

@@ -75,8 +75,6 @@ public:
     }
     // Pixels of a cell's width that its content cannot use: padding on both sides and spacing.
     int CellOverhead() const { return 2 * CellPadding + CellSpacing - 1; }
-    // The document's GridColumnWidth: pixels a column of the character grid takes, or 0.
-    int GridColumnWidth() const;
 
     // Normalises the spans once: placeholders stand where spanning cells reach, so that a cell's
     // index in its row is its column. Inherits the backgrounds of the flow, rows and table.
@@ -112,6 +110,9 @@ private:
     void ShareByMinMax(int width, bool forced);
     void ShareByPercent(int width, bool forced);
     void StretchBetweenMinAndMax(int width);
+    // Narrows the widest columns, below their minimum widths, until the columns fit `width`;
+    // each keeps one grid column of content at least.
+    void SqueezeColumns(int width);
     int ColumnsSum(const std::array<int, ColumnSlots>& widths, int from, int count) const;
 
     // ---- rows ----
@@ -151,6 +152,9 @@ private:
     std::array<int, ColumnSlots> colMaxs_{};
     int totalMin_ = 0;
     int totalMax_ = 0;
+    // On a character grid, the columns were narrowed below their longest words to fit the width:
+    // the cells break those words.
+    bool squeezed_ = false;
     // Row heights of the last layout.
     std::vector<int> rowHeights_;
     // Measurements of the last layout, valid for a layout at the same available width when the

@@ -167,10 +167,51 @@ void ThtmlTable::FindColumnWidths(int available) {
     }
     const int width = static_cast<int>(std::max<long long>(room - CellSpacing, MinGridWidth));
     ColWidths.fill(0);
+    squeezed_ = GridColumnWidth() > 0 && totalMin_ > width;
+    if (squeezed_) return SqueezeColumns(width);
     if (HasPixelWidths)
         ShareByMinMax(width, forced);
     else
         ShareByPercent(width, forced);
+}
+
+void ThtmlTable::SqueezeColumns(int width) {
+    // The widest columns give way first: every column keeps its minimum up to a common cap, in
+    // whole grid columns, chosen so that the columns fill the width.
+    const int column = GridColumnWidth();
+    const int overhead = CellOverhead();
+    // On the grid a column costs its spacing and both paddings beyond its content, a pixel more
+    // than the overhead its content width is reckoned with.
+    const int cost = overhead + 1;
+    std::array<bool, ColumnSlots> capped{};
+    long long room = width;
+    int open = 0;
+    for (int c = 0; c < ColumnCount; ++c) {
+        const auto i = static_cast<size_t>(c);
+        capped[i] = colMins_[i] > 0;
+        if (capped[i]) {
+            ++open;
+            room -= cost;
+        }
+    }
+    long long cap = 0;
+    for (bool settled = false; open > 0 && !settled;) {
+        cap = std::max<long long>(room / open / column * column, column);
+        settled = true;
+        for (int c = 0; c < ColumnCount; ++c) {
+            const auto i = static_cast<size_t>(c);
+            if (capped[i] && colMins_[i] - overhead <= cap) {
+                capped[i] = false;
+                room -= colMins_[i] - overhead;
+                --open;
+                settled = false;
+            }
+        }
+    }
+    for (int c = 0; c < ColumnCount; ++c) {
+        const auto i = static_cast<size_t>(c);
+        ColWidths[i] = capped[i] ? static_cast<int>(cap) + overhead : colMins_[i];
+    }
 }
 
 void ThtmlTable::ShareByMinMax(int width, bool forced) {

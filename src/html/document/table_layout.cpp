@@ -96,6 +96,7 @@ void ThtmlTable::MeasureRowHeights(Canvas& canvas) {
 
 int ThtmlTable::LayOutContent(Canvas& canvas, TCellObj& cell, long long y, int& counter) {
     int ignoredWidth = 0;
+    cell.Cell.BreaksLongWords = squeezed_;
     return cell.Cell.LayOut(canvas, clampCoordinate(y), std::max(0, cell.CellWidth - CellOverhead()), ignoredWidth,
                              counter);
 }

@@ -87,7 +87,7 @@ int TSection::PositionAtPoint(Canvas& canvas, int x, int y, int& caretX, int& ca
         if (n < line.LineLen) {
             // The caret never stands inside a character of more than one byte.
             const int at = line.FirstChar + n;
-            const PageEncoding encoding = OwnerDocument ? OwnerDocument->Encoding : PageEncoding::CodePage936;
+            const PageEncoding encoding = TextEncoding();
             const int length = static_cast<int>(characterLength(TextBytes, static_cast<size_t>(at), encoding));
             const int step = n + length <= line.LineLen ? length : 1;
             const int next = StretchWidth(canvas, at, step, false);

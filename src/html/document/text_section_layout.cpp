@@ -109,7 +109,7 @@ struct TSection::LineBuilder {
 };
 
 bool TSection::BreaksWideText() const {
-    return OwnerDocument && OwnerDocument->GridColumnWidth > 0 && !IsPreformatted();
+    return GridColumnWidth() > 0 && !IsPreformatted();
 }
 
 int TSection::Clearance(const IndentManager& indents, int y) const {
@@ -312,7 +312,7 @@ int TSection::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWidt
     if (PosCount == 0) {
         BlockHeight = PaintHeight = Clearance(indents, y);
         maxWidth = 0;
-        if (ItemKind != PlainSection && OwnerDocument && OwnerDocument->GridColumnWidth > 0) {
+        if (ItemKind != PlainSection && GridColumnWidth() > 0) {
             // On a character grid an empty list item keeps a line for its marker, as text-mode
             // browsers show one.
             LeftEdge = indents.LeftLimitAt(y + BlockHeight);
@@ -336,7 +336,7 @@ int TSection::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWidt
     const std::string_view text(TextBytes);
     auto isBreak = [&](int i) { return BreakBytes[static_cast<unsigned char>(text[static_cast<size_t>(i)])] != 0; };
     const bool wideBreaks = BreaksWideText();
-    const PageEncoding encoding = OwnerDocument ? OwnerDocument->Encoding : PageEncoding::CodePage936;
+    const PageEncoding encoding = TextEncoding();
     // From here on only this section selects fonts on the canvas.
     RunFontSelector fonts(canvas);
     LineBuilder b{fonts, indents, y, 0, {}};
@@ -375,6 +375,11 @@ int TSection::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWidt
             if (wideBreaks) end = std::max(end, LastWideBreak(text, encoding, p, p + n));
             if (end > p) {
                 n = end - p;
+            } else if (wideBreaks && indents.BreaksLongWords) {
+                // The word breaks where the line ends, after one character at least; when it
+                // ended there, the spaces after it stay on the line.
+                n = std::max(n, static_cast<int>(characterLength(text, static_cast<size_t>(p), encoding)));
+                while (p + n < PosCount && text[static_cast<size_t>(p + n)] == ' ') ++n;
             } else {
                 // No break in reach: the whole word, and the spaces after it, wider than the line.
                 while (p + n < PosCount && !isBreak(p + n)) ++n;
@@ -411,7 +416,7 @@ void TSection::MeasureWidths(Canvas& canvas, int& minWidth, int& maxWidth) {
     const std::string_view text(TextBytes);
     auto separates = [](char c) { return c == 0 || c == ImageMarker || c == ' '; };
     const bool wideBreaks = BreaksWideText();
-    const PageEncoding encoding = OwnerDocument ? OwnerDocument->Encoding : PageEncoding::CodePage936;
+    const PageEncoding encoding = TextEncoding();
     for (int i = 0; i < PosCount;) {
         while (i < PosCount && separates(text[static_cast<size_t>(i)])) ++i;
         int start = i;
@@ -426,7 +431,7 @@ void TSection::MeasureWidths(Canvas& canvas, int& minWidth, int& maxWidth) {
 }
 
 void TSection::SizeImages(Canvas& canvas) {
-    const int gridColumn = OwnerDocument ? OwnerDocument->GridColumnWidth : 0;
+    const int gridColumn = GridColumnWidth();
     for (auto& image : InlineImages()) {
         if (OwnerDocument) {
             const TFontObj* run = FontRuns.RunAtIndex(image->TextIndex);
@@ -435,7 +440,7 @@ void TSection::SizeImages(Canvas& canvas) {
                 // On a character grid a picture is its text: as wide as that, one line high, and
                 // a float a column apart from the text beside it.
                 const auto columns = static_cast<long long>(
-                    displayColumns(ReadableImageText(*image), OwnerDocument->Encoding));
+                    displayColumns(ReadableImageText(*image), TextEncoding()));
                 image->BoxWidth = clampCoordinate(columns * gridColumn);
                 image->BoxHeight = run->RunHeight();
                 image->SideSpace = gridColumn;

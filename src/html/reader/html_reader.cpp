@@ -63,12 +63,16 @@ void ParsePage(TSectionList& document, TAnchorNames& names, std::string bytes, C
 }
 
 // The same for bytes the caller keeps alive: they are copied only when a byte-order mark asks
-// for them to be rewritten, or when they are to be read as Unicode.
+// for them to be rewritten, and converted when they are to be read as Unicode.
 void ParsePageBytes(TSectionList& document, TAnchorNames& names, std::string_view bytes, Content content,
                     TParseExtras* extras) {
     const EncodingDetection found = DetectPageEncoding(bytes);
-    if (found.mark != ByteOrderMark::None || ReadsAsUnicode(extras, found.encoding))
-        return ParsePage(document, names, std::string(bytes), content, extras);
+    if (found.mark != ByteOrderMark::None) return ParsePage(document, names, std::string(bytes), content, extras);
+    if (ReadsAsUnicode(extras, found.encoding)) {
+        const std::string utf8 = PageBytesAsUtf8(bytes, found.encoding);
+        document.Encoding = PageEncoding::Utf8;
+        return Parse(document, names, std::make_unique<TBufferSource>(utf8.data(), utf8.size()), content, extras);
+    }
     document.Encoding = found.encoding;
     Parse(document, names, std::make_unique<TBufferSource>(bytes.data(), bytes.size()), content, extras);
 }
