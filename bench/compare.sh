@@ -88,10 +88,7 @@ batch() {
     printf '  %-22s %8.2f s %8s KiB\n' "$name" "$s" "$m" >&2
   }
   rm -rf "$work/j1" "$work/j2" "$work/readable"
-  # As on one large page: the widths kept by a first run (in this run's own cache folder) are
-  # what any later run of a user finds.
-  local convert=(env "XDG_CACHE_HOME=$work/cache" "$build/bin/tarnivel-convert" -q)
-  "${convert[@]}" -j 1 -o "$work/j1" "$corpus" >/dev/null 2>&1 || true
+  local convert=("$build/bin/tarnivel-convert" -q)
   run "tarnivel-convert -j1" one_process "${convert[@]}" -j 1 -o "$work/j1" "$corpus"
   run "tarnivel-convert -j2" one_process "${convert[@]}" -j 2 -o "$work/j2" "$corpus"
   run "tarnivel readable -j1" one_process "${convert[@]}" -j 1 --layout readable -o "$work/readable" "$corpus"
@@ -118,12 +115,8 @@ RUNS=${RUNS:-5}
 large_page() {
   local page=$1 name i wall cpu peak
   local names=("tarnivel-convert -j1" "${tools[@]}")
-  # The converter keeps the widths it measured for later runs (in its own cache folder here); one
-  # run first gives it what any run after a user's first finds.
-  declare -A argv=(["tarnivel-convert -j1"]="env XDG_CACHE_HOME=$work/cache $build/bin/tarnivel-convert -q -j 1 -o $work/large")
+  declare -A argv=(["tarnivel-convert -j1"]="$build/bin/tarnivel-convert -q -j 1 -o $work/large")
   for name in "${tools[@]}"; do argv[$name]=${command[$name]}; done
-  # shellcheck disable=SC2086
-  ${argv["tarnivel-convert -j1"]} "$page" >/dev/null 2>&1 || true
   declare -A walls cpus peaks
   for ((i = 0; i < RUNS; i++)); do
     for name in "${names[@]}"; do

@@ -32,9 +32,8 @@ cmake --build "$profile" --target tarnivel-convert make_corpus
 rm -rf "$data" "$train"
 "$profile/bin/make_corpus" "$train/pages" 8 >/dev/null
 cp "$top"/samples/*.htm* "$train/pages/"
-# The first run measures the fonts, the later ones find them kept, as a user's runs do.
-for width in 21 2000 21; do
-  XDG_CACHE_HOME=$train/cache "$profile/bin/tarnivel-convert" -q -j 1 -w "$width" -o "$train/out" "$train/pages"
+for width in 21 2000; do
+  "$profile/bin/tarnivel-convert" -q -j 1 -w "$width" -o "$train/out" "$train/pages"
 done
 rm -rf "$train"
 configure "$build" -DTARNIVEL_PROFILE=use -DTARNIVEL_PROFILE_DATA="$data"

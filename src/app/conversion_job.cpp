@@ -45,13 +45,6 @@ void ConversionJob::ApplyWidth() {
         viewer_.UseOwnWidth();
 }
 
-FileConversion& ConversionJob::Unmeasured(FileConversion& result) {
-    result.OutputName.clear();
-    result.Reason = "the widths of its fonts are not known";
-    result.NeedsMeasuring = true;
-    return result;
-}
-
 FileConversion ConversionJob::ConvertFile(const std::string& fileName) { return Convert(fileName, true); }
 
 FileConversion ConversionJob::ConvertPage(PageBytes page, const TextDestination& to) {
@@ -109,7 +102,6 @@ FileConversion& ConversionJob::Store(FileConversion& result, const TextDestinati
         }
         written = TextFileWriter::WriteText(text, to, document.Encoding, Encoding);
     } else {
-        if (!canvas_.measuredExactly()) return Unmeasured(result);
         if (reportLines && Reports.LinesStarted) Reports.LinesStarted(TextFileWriter::CountStoredLines(document));
         written = TextFileWriter::Write(document, to, Encoding);
     }

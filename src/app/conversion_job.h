@@ -33,9 +33,6 @@ struct FileConversion {
     // Some reference named a character the page's own encoding cannot hold: it was written as it
     // stood. Never so when the output is UTF-8 or GB18030, which read every page as Unicode.
     bool KeptReferences = false;
-    // The canvas could only guess at some widths (Canvas::measuredExactly): nothing was
-    // written, and the page is to be converted again with a canvas that measures.
-    bool NeedsMeasuring = false;
 };
 
 // What the job tells the window that runs it. Every hook may be left empty.
@@ -110,7 +107,6 @@ private:
     bool Load(FileConversion& result, LoadPage&& load);
     // Writes the text of the page loaded to `to`.
     FileConversion& Store(FileConversion& result, const TextDestination& to, bool reportLines);
-    static FileConversion& Unmeasured(FileConversion& result);
     // Tells the user which of the pages had characters written as '?' or references kept as
     // written, if any did.
     void ReportLostCharacters(const std::vector<std::string>& pages) const;

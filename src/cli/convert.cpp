@@ -20,9 +20,8 @@
 #include "cli/options.h"
 #include "cli/page_input.h"
 #include "cli/progress_line.h"
+#include "fonts/font_canvas.h"
 #include "platform/column_canvas.h"
-#include "platform/known_fonts.h"
-#include "platform/known_fonts_canvas.h"
 
 #ifndef TARNIVEL_VERSION
 #define TARNIVEL_VERSION "0.0.0"
@@ -167,37 +166,22 @@ struct PageEnds {
     std::ostream* StandardOutput;  // where every text goes instead, when set
 };
 
-// One worker's canvas and conversion job. It measures with the fonts earlier runs measured
-// while they are enough, and with the platform's fonts from the first page they are not for.
+// One worker's canvas and conversion job.
 class Worker {
 public:
-    Worker(const PageEnds& ends, const ConvertOptions& options, std::shared_ptr<const KnownFonts> known,
-           FontsOnDemand& fonts)
-        : ends_(ends), options_(options), fonts_(fonts) {
+    Worker(const PageEnds& ends, const ConvertOptions& options) : ends_(ends), options_(options) {
         // The readable layout lays pages out on a character grid: it measures no font.
         if (options.Layout == TextLayout::Readable)
             Use(std::make_unique<ColumnCanvas>());
-        else if (known)
-            Use(std::make_unique<KnownFontsCanvas>(std::move(known)));
-        else if (MeasuringFonts* measuring = fonts_.Get())
-            Use(measuring->measuringCanvas());
+        else
+            Use(std::make_unique<fonts::FontCanvas>());
     }
 
     void Convert(Batch& batch, const PlannedPage& page) {
         try {
             const TextDestination to = ends_.StandardOutput ? TextDestination{"standard output", ends_.StandardOutput}
                                                             : TextDestination{ends_.Target + page.Output};
-            FileConversion result = job_ ? job_->ConvertPage(ends_.Pages.Read(page.Input), to) : FileConversion{};
-            if (!job_ || result.NeedsMeasuring) {
-                MeasuringFonts* measuring = fonts_.Get();
-                if (!measuring) {
-                    batch.Failed(page.Input, fonts_.Error());
-                    return;
-                }
-                Use(measuring->measuringCanvas());
-                // Read again: the bytes were freed before the first layout.
-                result = job_->ConvertPage(ends_.Pages.Read(page.Input), to);
-            }
+            const FileConversion result = job_->ConvertPage(ends_.Pages.Read(page.Input), to);
             if (result.LostCharacters)
                 batch.Warn(page.Input, "characters the output encoding cannot hold were written as '?'");
             if (result.KeptReferences)
@@ -225,7 +209,6 @@ private:
 
     const PageEnds& ends_;
     const ConvertOptions& options_;
-    FontsOnDemand& fonts_;
     std::unique_ptr<Canvas> canvas_;
     std::unique_ptr<ConversionJob> job_;
 };
@@ -286,7 +269,7 @@ bool MakeFolders(const std::string& directory, const std::vector<std::string>& f
 }  // namespace
 
 int RunConvert(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& errors,
-               bool terminal, const ConvertFonts& fonts) {
+               bool terminal) {
     const std::optional<ConvertOptions> options = ParseConvertOptions(arguments);
     if (!options) return UsageError(errors);
     if (options->Help) {
@@ -331,12 +314,6 @@ int RunConvert(const std::vector<std::string>& arguments, std::istream& in, std:
         errors << Program << ": renamed: " << r.Input << " -> " << ends.Target << r.Output << " (" << ends.Target
                << r.Wanted << " is " << r.WantedBy << "'s)\n";
 
-    // Fonts every page of the batch may need were measured by earlier runs, as a rule; the
-    // platform's fonts are loaded only for the first page they were not.
-    const bool measures = options->Layout == TextLayout::Lines;
-    const std::shared_ptr<const KnownFonts> known = measures ? KnownFonts::load(fonts.StoreDirectory) : nullptr;
-    FontsOnDemand platformFonts(fonts, options->Quiet);
-    if (measures && !known) platformFonts.StartNow();
     const bool chatty = terminal && !options->Quiet;
     std::size_t jobs = options->Jobs > 0 ? static_cast<std::size_t>(options->Jobs)
                                          : std::max(1u, std::thread::hardware_concurrency());
@@ -344,23 +321,15 @@ int RunConvert(const std::vector<std::string>& arguments, std::istream& in, std:
     Batch batch(plan.Pages, errors, chatty, jobs);
     {
         // Every conversion runs on a thread of its own, the first one too: a new thread's memory
-        // comes from the allocator as set up by main, not as it was before main ran. This thread
-        // starts the platform's fonts when a worker asks for them.
+        // comes from the allocator as set up by main, not as it was before main ran.
         std::vector<std::jthread> workers;
         for (std::size_t i = 0; i < jobs; ++i) {
             workers.emplace_back([&, i] {
-                struct Finished {
-                    FontsOnDemand& fonts;
-                    ~Finished() { fonts.WorkerFinished(); }
-                } finished{platformFonts};
-                Worker worker(ends, *options, known, platformFonts);
+                Worker worker(ends, *options);
                 ConvertTaken(batch, worker, i == 0);
             });
         }
-        platformFonts.Serve(jobs);
     }
-    // A store that cannot be written costs the next run time, nothing else.
-    if (MeasuringFonts* measuring = platformFonts.Started()) measuring->save();
     batch.Finish();
     if (chatty)
         errors << batch.ConvertedCount() << " converted, " << batch.FailedCount() << " failed, " << plan.Renamed.size()
@@ -368,13 +337,12 @@ int RunConvert(const std::vector<std::string>& arguments, std::istream& in, std:
     return batch.FailedCount() == 0 && !unreadableList ? 0 : 1;
 }
 
-int RunConvert(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors, bool terminal,
-               const ConvertFonts& fonts) {
-    return RunConvert(arguments, std::cin, out, errors, terminal, fonts);
+int RunConvert(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors, bool terminal) {
+    return RunConvert(arguments, std::cin, out, errors, terminal);
 }
 
-int RunConvert(const std::vector<std::string>& arguments, std::ostream& errors, const ConvertFonts& fonts) {
-    return RunConvert(arguments, std::cin, std::cout, errors, false, fonts);
+int RunConvert(const std::vector<std::string>& arguments, std::ostream& errors) {
+    return RunConvert(arguments, std::cin, std::cout, errors, false);
 }
 
 }  // namespace tarnivel

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/web_page_name.h"
-#include "cli/fonts_on_demand.h"
 
 namespace tarnivel {
 
@@ -19,14 +18,13 @@ namespace tarnivel {
 // Every failure is named on `errors` and the batch goes on. With `terminal`, progress and a
 // closing count go to `errors` unless -q is given. Returns the exit status: 0 when every file was converted, 1 when any failed, 2 for a
 // wrong command line. A list that cannot be read is named too and makes the status 1. Pages
-// are measured with `fonts`.
+// are measured with the installed fonts (fonts/), read directly: no window system is needed.
 int RunConvert(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& errors,
-               bool terminal, const ConvertFonts& fonts);
+               bool terminal);
 // The same reading "-" from standard input.
-int RunConvert(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors, bool terminal,
-               const ConvertFonts& fonts);
+int RunConvert(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors, bool terminal);
 
 // The same without a terminal, help and version going to standard output.
-int RunConvert(const std::vector<std::string>& arguments, std::ostream& errors, const ConvertFonts& fonts);
+int RunConvert(const std::vector<std::string>& arguments, std::ostream& errors);
 
 }  // namespace tarnivel

@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "cli/convert.h"
-#include "cli/fonts_module.h"
-#include "platform/advance_store_file.h"
 
 #ifdef TARNIVEL_MIMALLOC
 #include <mimalloc.h>
@@ -21,13 +19,11 @@
 // counts at an ordinary exit, which this program skips.
 extern "C" void __gcov_dump() __attribute__((weak));
 
-// Fontconfig, reached through Qt, keeps allocations until the process ends; in a sanitizer
-// build they would turn every successful run into a failing one. Our own code stays checked.
+// Fontconfig keeps allocations until the process ends; in a sanitizer build they would turn
+// every successful run into a failing one. Our own code stays checked.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\n"
-           "leak:libQt6Core\n"
-           "leak:libQt6Gui\n"
-           "leak:libglib\n";
+           "leak:libfreetype\n";
 }
 
 int main(int argc, char** argv) {
@@ -42,13 +38,10 @@ int main(int argc, char** argv) {
 #endif
     std::ios::sync_with_stdio(false);
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    // Advances measured in earlier runs spare this one most of its glyph loads, and a run that
-    // meets only fonts and characters measured before loads no fonts at all.
-    const tarnivel::ConvertFonts fonts{tarnivel::advance_store_file::defaultDirectory(), tarnivel::LoadFontsModule};
-    const int status = tarnivel::RunConvert(arguments, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1, fonts);
+    const int status = tarnivel::RunConvert(arguments, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
 
-    // Every page is written and closed by now. Tearing Qt down would start fontconfig only to
-    // destroy it, which costs a small page more than converting it, so the process ends here.
+    // Every page is written and closed by now. The fonts and the documents' memory go with the
+    // process; freeing them one by one would only cost time.
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);

@@ -69,6 +69,8 @@ bool declares(FcPattern* font, WritingSystem system) {
 
 }  // namespace
 
+bool FaceChoice::mayHold(char32_t c) const { return !characters || FcCharSetHasChar(characters.get(), c); }
+
 struct FontFiles::FamilySupport {
     std::vector<int> systems;  // per writing system: -1 not yet known, else 0 or 1
     std::unique_ptr<FcFontSet, FontSetDeleter> fonts;
@@ -81,13 +83,11 @@ FontFiles& FontFiles::instance() {
 
 FontFiles::FontFiles() : anySupport_(static_cast<std::size_t>(WritingSystem::Count), -1) {
     FcInit();
-    FT_Init_FreeType(&library_);
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) == 0) library_.reset(library, [](FT_Library l) { FT_Done_FreeType(l); });
 }
 
-FontFiles::~FontFiles() {
-    faces_.clear();
-    if (library_) FT_Done_FreeType(library_);
-}
+FontFiles::~FontFiles() = default;
 
 FaceChoice FontFiles::match(std::string_view family, bool bold, bool italic) {
     std::lock_guard lock(mutex_);
@@ -99,6 +99,10 @@ FaceChoice FontFiles::match(std::string_view family, bool bold, bool italic) {
     choice.family = stringOf(found.get(), FC_FAMILY);
     choice.file = stringOf(found.get(), FC_FILE);
     choice.index = integerOf(found.get(), FC_INDEX, 0);
+    FcCharSet* characters = nullptr;
+    if (FcPatternGetCharSet(found.get(), FC_CHARSET, 0, &characters) == FcResultMatch)
+        choice.characters = std::shared_ptr<const FcCharSet>(FcCharSetCopy(characters),
+                                                             [](const FcCharSet* set) { FcCharSetDestroy(const_cast<FcCharSet*>(set)); });
     // The face's own weight, not the one a synthetic-bold rule may have written over it.
     int weight = FC_WEIGHT_REGULAR;
     if (FcFontSet* all = FcConfigGetFonts(nullptr, FcSetSystem)) {
@@ -169,10 +173,14 @@ bool FontFiles::anyFamilySupports(WritingSystem system) {
 
 std::shared_ptr<SizedFace> FontFiles::sizedFace(const FaceChoice& choice, int pixelSize) {
     std::lock_guard lock(mutex_);
-    std::string key = choice.file + '\n' + std::to_string(choice.index) + '\n' + std::to_string(pixelSize) +
-                      (choice.embolden ? "b" : "");
+    const std::string fileKey = choice.file + '\n' + std::to_string(choice.index);
+    const std::string key = fileKey + '\n' + std::to_string(pixelSize) + (choice.embolden ? "b" : "");
     auto& face = faces_[key];
-    if (!face) face = SizedFace::open(library_, choice.file, choice.index, pixelSize, choice.embolden);
+    if (!face) {
+        auto& file = files_[fileKey];
+        if (!file && library_) file = FaceFile::open(library_, choice.file, choice.index);
+        if (file) face = SizedFace::open(file, pixelSize, choice.embolden);
+    }
     return face;
 }
 

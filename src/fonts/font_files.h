@@ -9,10 +9,12 @@
 
 #include "fonts/writing_system.h"
 
-typedef struct FT_LibraryRec_* FT_Library;
+struct FT_LibraryRec_;
+typedef struct _FcCharSet FcCharSet;
 
 namespace tarnivel::fonts {
 
+class FaceFile;
 class SizedFace;
 
 // A font file face as fontconfig matched it for a request.
@@ -21,7 +23,10 @@ struct FaceChoice {
     std::string file;
     int index = 0;
     bool embolden = false;  // bold asked of a face that is not: drawn thicker, and wider
-    bool operator==(const FaceChoice&) const = default;
+    // The characters fontconfig found in the face: a fallback face is opened only when it may
+    // hold the character looked for.
+    std::shared_ptr<const FcCharSet> characters;
+    bool mayHold(char32_t c) const;
 };
 
 // The installed fonts, found through fontconfig and read through FreeType: one for the process,
@@ -53,7 +58,8 @@ private:
     const FamilySupport& supportOf(const std::string& family);  // with mutex_ held
 
     std::mutex mutex_;
-    FT_Library library_ = nullptr;
+    std::shared_ptr<FT_LibraryRec_> library_;
+    std::unordered_map<std::string, std::shared_ptr<FaceFile>> files_;
     std::unordered_map<std::string, std::shared_ptr<SizedFace>> faces_;
     std::unordered_map<std::string, std::unique_ptr<FamilySupport>> families_;
     std::vector<int> anySupport_;  // per writing system: -1 not yet known, else 0 or 1

@@ -108,7 +108,7 @@ int MeasuredFont::measure(char32_t c) {
     if (!isIgnorableForFallback(c)) {
         for (const std::string& family : fallbackFamilies(system)) {
             if (needsDeclaration && !files.familySupports(family, system)) continue;
-            SizedFace* face = fallbackFace(family);
+            SizedFace* face = fallbackFace(family, c);
             if (!face) continue;
             if (const unsigned glyph = face->glyphFor(c)) return face->advance(glyph);
         }
@@ -128,14 +128,18 @@ const std::vector<std::string>& MeasuredFont::fallbackFamilies(WritingSystem sys
     return *list;
 }
 
-SizedFace* MeasuredFont::fallbackFace(const std::string& family) {
+SizedFace* MeasuredFont::fallbackFace(const std::string& family, char32_t c) {
     std::lock_guard lock(fallbackMutex_);
+    FontFiles& files = FontFiles::instance();
     auto found = fallbackFaces_.find(family);
-    if (found == fallbackFaces_.end()) {
-        FontFiles& files = FontFiles::instance();
-        found = fallbackFaces_.emplace(family, files.sizedFace(files.match(family, bold_, italic_), pixelSize_)).first;
+    if (found == fallbackFaces_.end()) found = fallbackFaces_.emplace(family, Fallback{files.match(family, bold_, italic_)}).first;
+    Fallback& fallback = found->second;
+    if (!fallback.choice.mayHold(c)) return nullptr;
+    if (!fallback.opened) {
+        fallback.face = files.sizedFace(fallback.choice, pixelSize_);
+        fallback.opened = true;
     }
-    return found->second.get();
+    return fallback.face.get();
 }
 
 }  // namespace tarnivel::fonts

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "fonts/font_files.h"
 #include "fonts/writing_system.h"
 #include "platform/code_page.h"
 #include "platform/font.h"
@@ -60,7 +61,8 @@ private:
     int measure(char32_t c);
     // The fallback families for characters of a writing system, listed once each.
     const std::vector<std::string>& fallbackFamilies(WritingSystem system);
-    SizedFace* fallbackFace(const std::string& family);
+    // The family's face, opened on first use, when it may hold the character; else null.
+    SizedFace* fallbackFace(const std::string& family, char32_t c);
 
     std::string family_;
     int pixelSize_;
@@ -79,7 +81,12 @@ private:
     // (null when a family's file cannot be read). Lists are never changed once made.
     std::mutex fallbackMutex_;
     std::array<std::unique_ptr<std::vector<std::string>>, static_cast<std::size_t>(WritingSystem::Count)> fallbackLists_;
-    std::unordered_map<std::string, std::shared_ptr<SizedFace>> fallbackFaces_;
+    struct Fallback {
+        FaceChoice choice;
+        bool opened = false;
+        std::shared_ptr<SizedFace> face;  // null when its file cannot be read
+    };
+    std::unordered_map<std::string, Fallback> fallbackFaces_;
 };
 
 }  // namespace tarnivel::fonts

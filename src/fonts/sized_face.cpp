@@ -7,6 +7,7 @@
 #include FT_ADVANCES_H
 #include FT_DRIVER_H
 #include FT_MODULE_H
+#include FT_SIZES_H
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
 #include FT_TRUETYPE_TAGS_H
@@ -30,15 +31,23 @@ bool hasTable(FT_Face face, FT_ULong tag) {
 
 }  // namespace
 
-std::unique_ptr<SizedFace> SizedFace::open(FT_Library library, const std::string& file, int index, int pixelSize,
-                                           bool embolden) {
+std::shared_ptr<FaceFile> FaceFile::open(std::shared_ptr<FT_LibraryRec_> library, const std::string& file, int index) {
     FT_Face face = nullptr;
-    if (FT_New_Face(library, file.c_str(), index, &face) != 0) return nullptr;
+    if (FT_New_Face(library.get(), file.c_str(), index, &face) != 0) return nullptr;
+    return std::shared_ptr<FaceFile>(new FaceFile(std::move(library), face));
+}
+
+FaceFile::~FaceFile() { FT_Done_Face(face_); }
+
+std::unique_ptr<SizedFace> SizedFace::open(std::shared_ptr<FaceFile> file, int pixelSize, bool embolden) {
+    std::lock_guard lock(file->mutex_);
+    FT_Face face = file->face_;
+    FT_Size size = nullptr;
+    if (FT_New_Size(face, &size) != 0) return nullptr;
+    FT_Activate_Size(size);
+    bool sized = true;
     if (FT_IS_SCALABLE(face)) {
-        if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) {
-            FT_Done_Face(face);
-            return nullptr;
-        }
+        sized = FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) == 0;
     } else if (face->num_fixed_sizes > 0) {
         // A bitmap face: the strike nearest the size asked for.
         int best = 0;
@@ -47,31 +56,46 @@ std::unique_ptr<SizedFace> SizedFace::open(FT_Library library, const std::string
                 std::abs(face->available_sizes[best].height - pixelSize))
                 best = i;
         }
-        FT_Select_Size(face, best);
+        sized = FT_Select_Size(face, best) == 0;
     }
-    auto sized = std::unique_ptr<SizedFace>(new SizedFace(face, pixelSize, embolden));
-    sized->findLineMetrics();
-    return sized;
+    if (!sized) {
+        FT_Done_Size(size);
+        return nullptr;
+    }
+    auto made = std::unique_ptr<SizedFace>(new SizedFace(std::move(file), size, pixelSize, embolden));
+    made->findLineMetrics();
+    return made;
 }
 
-SizedFace::SizedFace(FT_Face face, int pixelSize, bool embolden)
-    : face_(face), pixelSize_(pixelSize), embolden_(embolden), scalable_(FT_IS_SCALABLE(face)) {}
+SizedFace::SizedFace(std::shared_ptr<FaceFile> file, FT_Size size, int pixelSize, bool embolden)
+    : file_(std::move(file)), size_(size), pixelSize_(pixelSize), embolden_(embolden),
+      scalable_(FT_IS_SCALABLE(file_->face_)) {}
 
-SizedFace::~SizedFace() { FT_Done_Face(face_); }
+SizedFace::~SizedFace() {
+    std::lock_guard lock(file_->mutex_);
+    FT_Done_Size(size_);
+}
 
+FT_Face SizedFace::activate() {
+    FT_Activate_Size(size_);
+    return file_->face_;
+}
+
+// With the file's lock held and this size active (from open()).
 void SizedFace::findLineMetrics() {
-    const FT_Size_Metrics& size = face_->size->metrics;
+    FT_Face face = file_->face_;
+    const FT_Size_Metrics& size = face->size->metrics;
     // What FreeType makes of the size: the answer for faces with bitmaps of their own, except at
     // the sizes they have bitmaps for.
     long ascent = size.ascender, descent = -size.descender, leading = size.height - size.ascender + size.descender;
-    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2));
-    const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face_, FT_SFNT_HHEA));
-    const int em = face_->units_per_EM;
-    const bool bitmaps = hasTable(face_, TTAG_EBLC) || hasTable(face_, TTAG_CBLC) || hasTable(face_, TTAG_bdat);
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
+    const int em = face->units_per_EM;
+    const bool bitmaps = hasTable(face, TTAG_EBLC) || hasTable(face, TTAG_CBLC) || hasTable(face, TTAG_bdat);
     bool scaleTables = false;
     if (scalable_ && em > 0 && bitmaps && os2 && os2->version != 0xFFFF) {
-        for (int i = 0; i < face_->num_fixed_sizes; ++i) {
-            if (roundedPixels(face_->available_sizes[i].y_ppem) != pixelSize_) continue;
+        for (int i = 0; i < face->num_fixed_sizes; ++i) {
+            if (roundedPixels(face->available_sizes[i].y_ppem) != pixelSize_) continue;
             ascent = scaledFixed(os2->sTypoAscender, pixelSize_, em);
             descent = scaledFixed(-os2->sTypoDescender, pixelSize_, em);
             leading = scaledFixed(os2->sTypoLineGap, pixelSize_, em);
@@ -108,13 +132,13 @@ void SizedFace::findLineMetrics() {
 }
 
 unsigned SizedFace::glyphFor(char32_t c) {
-    std::lock_guard lock(mutex_);
-    return FT_Get_Char_Index(face_, c);
+    std::lock_guard lock(file_->mutex_);
+    return FT_Get_Char_Index(file_->face_, c);
 }
 
 int SizedFace::roundedDesignAdvance(unsigned glyph) {
     FT_Fixed advance = 0;
-    if (FT_Get_Advance(face_, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP, &advance) != 0) return -1;
+    if (FT_Get_Advance(file_->face_, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP, &advance) != 0) return -1;
     return static_cast<int>((((advance >> 10) + 32) & ~63L) >> 6);
 }
 
@@ -122,28 +146,31 @@ int SizedFace::roundedDesignAdvance(unsigned glyph) {
 // advance of the glyphs it hints as CJK ideographs: those advances are read from the metrics
 // table, which is far quicker than hinting a glyph of many strokes.
 bool SizedFace::keepsDesignAdvance(unsigned glyph) {
-    if (hinter_ == Hinter::Unknown) {
-        hinter_ = Hinter::Native;
-        FT_Prop_GlyphToScriptMap map{face_, nullptr};
-        const FT_UInt ideograph = FT_Get_Char_Index(face_, 0x4E00);
-        if (ideograph != 0 && FT_Load_Glyph(face_, ideograph, FT_LOAD_NO_BITMAP) == 0 &&
-            FT_Property_Get(face_->glyph->library, "autofitter", "glyph-to-script-map", &map) == 0 && map.map) {
-            hinter_ = Hinter::Automatic;
-            glyphStyles_ = map.map;
-            ideographStyle_ = map.map[ideograph];
+    FaceFile& file = *file_;
+    FT_Face face = file.face_;
+    if (file.hinter_ == FaceFile::Hinter::Unknown) {
+        file.hinter_ = FaceFile::Hinter::Native;
+        FT_Prop_GlyphToScriptMap map{face, nullptr};
+        const FT_UInt ideograph = FT_Get_Char_Index(face, 0x4E00);
+        if (ideograph != 0 && FT_Load_Glyph(face, ideograph, FT_LOAD_NO_BITMAP) == 0 &&
+            FT_Property_Get(face->glyph->library, "autofitter", "glyph-to-script-map", &map) == 0 && map.map) {
+            file.hinter_ = FaceFile::Hinter::Automatic;
+            file.glyphStyles_ = map.map;
+            file.ideographStyle_ = map.map[ideograph];
         }
     }
-    return hinter_ == Hinter::Automatic && glyph < static_cast<unsigned>(face_->num_glyphs) &&
-           glyphStyles_[glyph] == ideographStyle_;
+    return file.hinter_ == FaceFile::Hinter::Automatic && glyph < static_cast<unsigned>(face->num_glyphs) &&
+           file.glyphStyles_[glyph] == file.ideographStyle_;
 }
 
 // What emboldening adds to an advance, in 26.6: a 24th of the em, as FreeType emboldens.
 long SizedFace::emboldenStrength() const {
-    return FT_MulFix(face_->units_per_EM, face_->size->metrics.y_scale) / 24;
+    return FT_MulFix(file_->face_->units_per_EM, size_->metrics.y_scale) / 24;
 }
 
 int SizedFace::advance(unsigned glyph) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(file_->mutex_);
+    FT_Face face = activate();
     FT_Int32 flags = FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL;
     if (scalable_) {
         flags |= FT_LOAD_NO_BITMAP;
@@ -153,9 +180,9 @@ int SizedFace::advance(unsigned glyph) {
             return roundedPixels(static_cast<long>(design) * 64 + emboldenStrength());
         }
     }
-    if (FT_Load_Glyph(face_, glyph, flags) != 0) return 0;
-    if (embolden_) FT_GlyphSlot_Embolden(face_->glyph);
-    return roundedPixels(face_->glyph->metrics.horiAdvance);
+    if (FT_Load_Glyph(face, glyph, flags) != 0) return 0;
+    if (embolden_) FT_GlyphSlot_Embolden(face->glyph);
+    return roundedPixels(face->glyph->metrics.horiAdvance);
 }
 
 }  // namespace tarnivel::fonts

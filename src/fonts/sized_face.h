@@ -9,17 +9,44 @@
 
 typedef struct FT_FaceRec_* FT_Face;
 typedef struct FT_LibraryRec_* FT_Library;
+typedef struct FT_SizeRec_* FT_Size;
 
 namespace tarnivel::fonts {
 
+// One face of a font file, opened once for every size it is measured at: a file is mapped into
+// memory once, and what FreeType works out for a face (the automatic hinter's view of its
+// glyphs) is worked out once. Its lock guards the face and whichever size is active.
+class FaceFile {
+public:
+    // Null when the file cannot be read as a face. The face keeps `library` for as long as it
+    // lives, whatever is torn down first at exit.
+    static std::shared_ptr<FaceFile> open(std::shared_ptr<FT_LibraryRec_> library, const std::string& file, int index);
+    ~FaceFile();
+    FaceFile(const FaceFile&) = delete;
+    FaceFile& operator=(const FaceFile&) = delete;
+
+private:
+    friend class SizedFace;
+    FaceFile(std::shared_ptr<FT_LibraryRec_> library, FT_Face face) : library_(std::move(library)), face_(face) {}
+
+    std::mutex mutex_;
+    std::shared_ptr<FT_LibraryRec_> library_;
+    FT_Face face_;
+    // For faces the automatic hinter hints: its style for each glyph, and the style of CJK
+    // ideographs, whose advances it never changes.
+    enum class Hinter : std::uint8_t { Unknown, Native, Automatic };
+    Hinter hinter_ = Hinter::Unknown;
+    const std::uint16_t* glyphStyles_ = nullptr;
+    std::uint16_t ideographStyle_ = 0xFFFF;
+};
+
 // One face of a font file at one pixel size, read through FreeType as the windows' text layer
 // reads it: outlines fully hinted (embedded bitmaps left out), no kerning, a face's bold made by
-// emboldening when it has none. Safe to use from any thread; each call takes the face's lock.
+// emboldening when it has none. Safe to use from any thread; each call takes the file's lock.
 class SizedFace {
 public:
-    // Null when the file cannot be read as a face.
-    static std::unique_ptr<SizedFace> open(FT_Library library, const std::string& file, int index, int pixelSize,
-                                           bool embolden);
+    // Null when FreeType cannot make the size.
+    static std::unique_ptr<SizedFace> open(std::shared_ptr<FaceFile> file, int pixelSize, bool embolden);
     ~SizedFace();
     SizedFace(const SizedFace&) = delete;
     SizedFace& operator=(const SizedFace&) = delete;
@@ -38,7 +65,9 @@ public:
     int pixelSize() const { return pixelSize_; }
 
 private:
-    SizedFace(FT_Face face, int pixelSize, bool embolden);
+    SizedFace(std::shared_ptr<FaceFile> file, FT_Size size, int pixelSize, bool embolden);
+    // Makes this size the face's active one; with the file's lock held.
+    FT_Face activate();
     void findLineMetrics();
     // Unhinted advance rounded to whole pixels: what hinting gives the glyphs it leaves their
     // advance to (see advance()).
@@ -46,18 +75,12 @@ private:
     bool keepsDesignAdvance(unsigned glyph);
     long emboldenStrength() const;
 
-    std::mutex mutex_;
-    FT_Face face_;
+    std::shared_ptr<FaceFile> file_;
+    FT_Size size_;
     int pixelSize_;
     bool embolden_;
     bool scalable_;
     LineMetrics lineMetrics_;
-    // For faces the automatic hinter hints: its style for each glyph, and the style of CJK
-    // ideographs, whose advances it never changes.
-    enum class Hinter : std::uint8_t { Unknown, Native, Automatic };
-    Hinter hinter_ = Hinter::Unknown;
-    const std::uint16_t* glyphStyles_ = nullptr;
-    std::uint16_t ideographStyle_ = 0xFFFF;
 };
 
 }  // namespace tarnivel::fonts

@@ -64,12 +64,6 @@ public:
     // Logical pixels per inch of the device: 96 on screen, the printer's on a printer page.
     virtual int pixelsPerInch() const { return 96; }
     virtual bool isPrinter() const { return false; }
-
-    // ---- exactness ----
-    // False once the canvas met a font or character it could only guess at (a canvas working
-    // from advances measured before): what it laid out since must be laid out again on a canvas
-    // that measures.
-    virtual bool measuredExactly() const { return true; }
 };
 
 // MulDiv as the fonts and proportions use it: a*b/c rounded to nearest, halves away from zero.

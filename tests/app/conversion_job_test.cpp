@@ -235,39 +235,6 @@ TEST_F(JobTest, ConvertNowTakesAnyNameAndDoesNothingWithoutOne) {
 
 }  // namespace
 }  // namespace tarnivel::testing
-
-namespace tarnivel::testing {
-namespace {
-
-// A canvas that could only guess at some width.
-class GuessingCanvas : public FixedMetricsCanvas {
-public:
-    bool measuredExactly() const override { return false; }
-};
-
-// A page laid out with guessed widths is not written: the caller converts it again with a canvas
-// that measures, and a wrong file must never stand meanwhile. The readable layout measures no font
-// and is written whatever the canvas.
-TEST_F(JobTest, NothingIsWrittenFromGuessedWidths) {
-    const std::string page = write("guess.htm", "<p>some words");
-    GuessingCanvas guessing;
-    ConversionJob guessed(guessing);
-    guessed.TargetDirectory = job.TargetDirectory;
-    FileConversion result = guessed.ConvertFile(page);
-    EXPECT_TRUE(result.NeedsMeasuring);
-    EXPECT_FALSE(result.Converted);
-    EXPECT_FALSE(outputExists("guess.TXT"));
-
-    guessed.SetTextLayout(TextLayout::Readable);
-    result = guessed.ConvertFile(page);
-    EXPECT_FALSE(result.NeedsMeasuring);
-    EXPECT_TRUE(result.Converted);
-    EXPECT_EQ(output("guess.TXT"), "some words\r\n");
-}
-
-}  // namespace
-}  // namespace tarnivel::testing
-
 namespace tarnivel::testing {
 namespace {
 

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "cli/convert.h"
-#include "support/linked_fonts.h"
 
 namespace tarnivel {
 
@@ -54,7 +53,7 @@ protected:
         out_.str("");
         errors_.str("");
         std::istringstream in(input);
-        return RunConvert(arguments, in, out_, errors_, terminal, LinkedFonts());
+        return RunConvert(arguments, in, out_, errors_, terminal);
     }
 
     fs::path dir_;

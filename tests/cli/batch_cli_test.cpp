@@ -138,178 +138,41 @@ TEST_F(BatchCli, NameListsAddTheirFilesLineByLineOrNulSeparated) {
     EXPECT_EQ(Run({"--files-from="}), 2);
 }
 
-// The whole program, as a user starts it where Qt has reasons to complain (no runtime directory).
-TEST_F(BatchCli, QuietProgramWritesNothingOfItsPlatformToStandardError) {
-    const std::string page = Page("page.htm", "<p>quiet");
-    const auto errorsOf = [&](const std::string& options) {
-        const fs::path errors = dir_ / "errors";
-        // A sanitizer build would list the leak suppressions it used: those are not Qt's.
-        const std::string command = "env -u XDG_RUNTIME_DIR XDG_CACHE_HOME='" + Out("cache") +
-                                    "' QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=print_suppressions=0 '" TARNIVEL_CONVERT "' " +
-                                    options + " -o '" + Out() + "' '" + page + "' >/dev/null 2>'" + errors.string() + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        return Read(errors);
-    };
-    // Without -q Qt's own warning shows: the environment does provoke one.
-    EXPECT_NE(errorsOf("").find("XDG_RUNTIME_DIR"), std::string::npos);
-    EXPECT_EQ(errorsOf("-q"), "");
-    EXPECT_EQ(Read(dir_ / "out" / "page.TXT"), "quiet\r\n");
-}
-
-// The program keeps the advances it measured for the next run. Whether a run measures or reads
-// them, and whatever state the kept file is in, the text is the same.
-TEST_F(BatchCli, KeptAdvancesGiveTheTextMeasuringGives) {
+// The whole program measures its fonts itself: whatever the window system's settings say, with
+// no display and no home to keep anything in, it starts, opens no Qt library, writes nothing but
+// its text, and the text is the same.
+TEST_F(BatchCli, ConvertsWithoutQtWhateverTheEnvironment) {
     const std::vector<std::string> pages{
-        Page("gb.htm", "<h1>\xD6\xD0\xCE\xC4\xCD\xF8\xD2\xB3</h1><p>\xCE\xD2\xC3\xC7<b>\xB6\xC1\xCA\xE9</b> and "
-                       "<i>text</i> \xA1\xB0\xD2\xFD\xBA\xC5\xA1\xB1<pre>pre \xD7\xD6</pre>"),
-        Page("utf8.htm", "<meta charset=utf-8><p>\xE4\xB8\xAD\xE6\x96\x87 caf\xC3\xA9 \xE2\x80\x94 <font size=6>big</font>"),
-        Page("en.htm", "<p>Plain <tt>mono</tt> <b><i>bold italic</i></b> &rarr; &eacute;<h3>Small heading</h3>"),
+        Page("gb.htm", "<h1>\xD6\xD0\xCE\xC4</h1><p>\xCE\xD2\xC3\xC7 <b>\xB6\xC1\xCA\xE9</b> <i>text</i><pre>pre</pre>"),
+        Page("utf8.htm", "<meta charset=utf-8><p>caf\xC3\xA9 \xE2\x80\x94 \xE3\x81\x82 <font size=6>big</font>"),
     };
-    const fs::path cache = dir_ / "cache";
-    const fs::path kept = cache / "tarnivel";
-    const auto convert = [&](const std::string& environment, const std::string& out) {
-        std::string command = "env -u XDG_RUNTIME_DIR " + environment +
-                              " QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=print_suppressions=0 '" TARNIVEL_CONVERT "' -q -w 120 -o '" + Out(out) + "'";
-        for (const std::string& page : pages) command += " '" + page + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        return Tree(Out(out));
+    const struct {
+        const char* name;
+        std::string environment;
+    } cases[] = {
+        {"plain", "XDG_CACHE_HOME='" + Out("cache") + "'"},
+        {"xcb without a display", "-u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_CACHE_HOME='" + Out("cache") + "'"},
+        {"no home", "-u HOME -u XDG_CACHE_HOME -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=wayland"},
     };
-    const auto keptFiles = [&] {
-        std::vector<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(kept))
-            if (entry.path().filename().string().starts_with("advances-")) files.push_back(entry.path());
-        return files;
-    };
-
-    const auto measured = convert("-u HOME XDG_CACHE_HOME=", "off");  // nowhere to keep them
-    ASSERT_EQ(measured.size(), 3u);
-    EXPECT_FALSE(fs::exists(cache));
-    Page("cache/tarnivel/advances-0123.bin", "left by other fonts");
-    const std::string withStore = "XDG_CACHE_HOME='" + cache.string() + "'";
-    EXPECT_EQ(convert(withStore, "first"), measured);
-    const auto files = keptFiles();
-    ASSERT_EQ(files.size(), 1u) << "a file of other fonts stays";
-    const auto written = fs::last_write_time(files[0]);
-    EXPECT_EQ(convert(withStore, "second"), measured);
-    EXPECT_EQ(fs::last_write_time(files[0]), written) << "nothing new was measured, nothing rewritten";
-
-    const std::string full = Read(files[0]);
-    std::ofstream(files[0], std::ios::binary | std::ios::trunc) << full.substr(0, full.size() / 2);
-    EXPECT_EQ(convert(withStore, "cut"), measured);
-    EXPECT_EQ(Read(files[0]), full) << "a damaged file is measured anew and replaced";
-}
-
-// A later run takes the font environment from the record of fontconfig's inputs instead of
-// starting fontconfig; it must reach the same store as a run that asks fontconfig, and a file
-// fontconfig would now read (here an optional include that appears) must send it to fontconfig.
-TEST_F(BatchCli, KeptAdvancesFollowFontconfigsConfiguration) {
-    const std::string page = Page("en.htm", "<p>Plain <b>bold</b>");
-    const fs::path configuration = dir_ / "fonts";
-    Page("fonts/fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig>\n<include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
-                             "<include ignore_missing=\"yes\">extra.conf</include>\n<cachedir>" + (dir_ / "fccache").string() +
-                             "</cachedir>\n</fontconfig>\n");
-    const fs::path kept = dir_ / "cache" / "tarnivel";
-    // Without the record of a ready environment the run starts its fonts; with it, it checks the
-    // record instead, which names fontconfig's inputs too.
-    const auto convert = [&](bool startsFonts = true) {
-        if (startsFonts) fs::remove(kept / "fonts-ready.list");
-        const std::string command = "env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=print_suppressions=0 XDG_CACHE_HOME='" +
-                                    (dir_ / "cache").string() + "' FONTCONFIG_FILE=fonts.conf FONTCONFIG_PATH='" + configuration.string() +
-                                    "' '" TARNIVEL_CONVERT "' -q -o '" + Out() + "' '" + page + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(kept))
-            if (entry.path().filename() != "fonts-ready.list") names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    };
-
-    const auto first = convert();
-    ASSERT_EQ(first.size(), 2u);
-    EXPECT_TRUE(first[0].starts_with("advances-"));
-    EXPECT_TRUE(first[1].starts_with("fontconfig-"));
-    const auto written = fs::last_write_time(kept / first[0]);
-    EXPECT_EQ(convert(), first) << "the recorded inputs name the same store";
-    fs::remove(kept / first[1]);
-    EXPECT_EQ(convert(), first) << "asking fontconfig names the same store";
-    EXPECT_EQ(fs::last_write_time(kept / first[0]), written);
-
-    Page("fonts/extra.conf", "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
-    const auto changed = convert(false);
-    ASSERT_EQ(changed.size(), 2u);
-    EXPECT_NE(changed[0], first[0]) << "a configuration file that appeared starts another store";
-    EXPECT_EQ(changed[1], first[1]) << "the record stays where it was, rewritten";
-    EXPECT_EQ(convert(), changed);
-}
-
-// A run meeting only fonts and characters that earlier runs measured loads no fonts at all; one
-// meeting something new loads them for the pages that need them. The text is the same either way.
-TEST_F(BatchCli, KnownFontsSpareLoadingTheFontsAndGiveTheSameText) {
-    const std::vector<std::string> pages{
-        Page("gb.htm", "<h1>\xD6\xD0\xCE\xC4</h1><p>\xCE\xD2\xC3\xC7 <b>bold</b> <i>text</i><pre>pre</pre>"),
-        Page("utf8.htm", "<meta charset=utf-8><p>caf\xC3\xA9 \xE2\x80\x94 <font size=6>big</font>"),
-    };
-    const std::vector<std::string> newer{
-        Page("new-gb.htm", "<p>\xCE\xD2 \xB6\xC1\xCA\xE9"),  // two pairs never met before
-        Page("new-face.htm", "<p><font face=Arial>other face</font>"),
-    };
-    int run = 0;
-    // Converts `inputs`, standard input given by the file `input` if any; says whether the run
-    // loaded the fonts' library.
-    const auto convert = [&](const std::vector<std::string>& inputs, const std::string& out, const std::string& options,
-                             const fs::path& cache, const std::string& input = "") {
-        const fs::path trace = dir_ / ("loads-" + std::to_string(++run));
+    std::map<std::string, std::string> first;
+    for (const auto& c : cases) {
+        const fs::path trace = dir_ / "loads" / c.name;
         fs::create_directories(trace);
-        std::string command = "env -u XDG_RUNTIME_DIR -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "
-                              "LSAN_OPTIONS=print_suppressions=0 XDG_CACHE_HOME='" + cache.string() +
-                              "' LD_DEBUG=files LD_DEBUG_OUTPUT='" + (trace / "ld").string() + "' '" TARNIVEL_CONVERT "' -q " +
-                              options + " -o '" + Out(out) + "'";
-        for (const std::string& page : inputs) command += " '" + page + "'";
-        if (!input.empty()) command += " <'" + input + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        bool loaded = false;
+        const fs::path errors = dir_ / "errors";
+        std::string command = "env " + c.environment + " LSAN_OPTIONS=print_suppressions=0 LD_DEBUG=files LD_DEBUG_OUTPUT='" +
+                              (trace / "ld").string() + "' '" TARNIVEL_CONVERT "' -q -w 120 -o '" + Out(c.name) + "'";
+        for (const std::string& page : pages) command += " '" + page + "'";
+        command += " 2>'" + errors.string() + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << c.name << ": " << command;
+        EXPECT_EQ(Read(errors), "") << c.name;
         for (const auto& entry : fs::directory_iterator(trace))
-            loaded = loaded || Read(entry.path()).find("libtarnivel-fonts") != std::string::npos;
-        return loaded;
-    };
-    const fs::path cache = dir_ / "cache";
-    EXPECT_TRUE(convert(pages, "first", "", cache));
-    EXPECT_FALSE(convert(pages, "known", "", cache)) << "everything was measured before";
-    EXPECT_EQ(Tree(Out("known")), Tree(Out("first")));
-
-    std::vector<std::string> all = pages;
-    all.insert(all.end(), newer.begin(), newer.end());
-    EXPECT_TRUE(convert(all, "fresh", "-j 1", dir_ / "fresh-cache"));
-    for (const char* jobs : {"-j 1", "-j 2"}) {
-        const fs::path store = dir_ / (std::string("cache") + jobs);
-        fs::copy(cache, store, fs::copy_options::recursive);
-        EXPECT_TRUE(convert(all, jobs, jobs, store)) << jobs;
-        EXPECT_EQ(Tree(Out(jobs)), Tree(Out("fresh"))) << jobs;
-        EXPECT_FALSE(convert(all, std::string("again ") + jobs, jobs, store)) << jobs << ": the new ones were kept";
-        EXPECT_EQ(Tree(Out(std::string("again ") + jobs)), Tree(Out("fresh"))) << jobs;
+            EXPECT_EQ(Read(entry.path()).find("libQt"), std::string::npos) << c.name << ": a Qt library was opened";
+        const auto texts = Tree(Out(c.name));
+        EXPECT_EQ(texts.size(), 2u) << c.name;
+        if (first.empty()) first = texts;
+        EXPECT_EQ(texts, first) << c.name;
     }
-    // A page on standard input that needs the platform's fonts is read again for them, from
-    // what was kept of standard input.
-    const fs::path store = dir_ / "cache-stdin";
-    fs::copy(cache, store, fs::copy_options::recursive);
-    EXPECT_TRUE(convert({"-"}, "stdin", "", store, newer[0]));
-    EXPECT_EQ(Read(dir_ / "stdin/stdin.TXT"), Read(dir_ / "fresh/new-gb.TXT"));
-}
-
-// A program whose fonts' library is missing says so for every page that needs it.
-TEST_F(BatchCli, MissingFontsLibraryFailsThePagesThatNeedIt) {
-    const std::string page = Page("page.htm", "<p>text");
-    fs::create_directories(dir_ / "alone");
-    const fs::path program = dir_ / "alone" / "tarnivel-convert";
-    fs::copy_file(TARNIVEL_CONVERT, program);
-    const fs::path errors = dir_ / "errors";
-    const std::string command = "env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen XDG_CACHE_HOME='" + (dir_ / "cache").string() +
-                                "' '" + program.string() + "' -q -o '" + Out() + "' '" + page + "' 2>'" + errors.string() + "'";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_EQ(Read(errors), "tarnivel-convert: " + page + ": cannot load the library of fonts: libtarnivel-fonts.so not found beside the program\n");
-    EXPECT_FALSE(fs::exists(dir_ / "out" / "page.TXT"));
+    EXPECT_FALSE(fs::exists(dir_ / "cache")) << "nothing is kept between runs";
 }
 
 }  // namespace

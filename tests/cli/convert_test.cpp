@@ -1,5 +1,4 @@
 #include "cli/convert.h"
-#include "support/linked_fonts.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -34,7 +33,7 @@ protected:
         std::ofstream(path, std::ios::binary) << content;
         return path.string();
     }
-    int Run(std::vector<std::string> arguments) { return RunConvert(arguments, errors_, LinkedFonts()); }
+    int Run(std::vector<std::string> arguments) { return RunConvert(arguments, errors_); }
 
     fs::path dir_;
     std::ostringstream errors_;

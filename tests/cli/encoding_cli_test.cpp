@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "cli/convert.h"
-#include "support/linked_fonts.h"
 #include "platform/page_encoding.h"
 
 namespace tarnivel {
@@ -40,7 +39,7 @@ protected:
         std::ostringstream out;
         std::istringstream in;
         arguments.insert(arguments.end(), {"-q", "-o", (dir_ / "out").string(), page});
-        EXPECT_EQ(RunConvert(arguments, in, out, errors_, false, LinkedFonts()), 0) << errors_.str();
+        EXPECT_EQ(RunConvert(arguments, in, out, errors_, false), 0) << errors_.str();
         const fs::path text = dir_ / "out" / (fs::path(page).stem().string() + ".TXT");
         std::ifstream file(text, std::ios::binary);
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -93,7 +92,7 @@ TEST_F(EncodingCli, EncodingOptionWritesWhatTheTargetCannotHoldAsQuestionMarks) 
     }
     std::ostringstream out, errors;
     std::istringstream in;
-    EXPECT_EQ(RunConvert({"--encoding", "latin9", page}, in, out, errors, false, LinkedFonts()), 2);
+    EXPECT_EQ(RunConvert({"--encoding", "latin9", page}, in, out, errors, false), 2);
 }
 
 TEST_F(EncodingCli, WesternPageKeepsItsBytesOrBecomesUtf8) {

@@ -163,7 +163,7 @@ TEST(ConvertUsage, NamesEveryOptionTheHelpNames) {
     std::istringstream in;
     std::ostringstream help;
     std::ostringstream errors;
-    ASSERT_EQ(RunConvert({"--help"}, in, help, errors, false, LinkedFonts()), 0);
+    ASSERT_EQ(RunConvert({"--help"}, in, help, errors, false), 0);
     const std::string usage = ConvertUsage;
     // The options are the words that begin the help's indented lines.
     const std::regex option(R"(^  (-[-a-z0-9]+))");

@@ -3,36 +3,23 @@
 #include <algorithm>
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 
+#include "fonts/measured_fonts.h"
 #include "platform/advance_walk.h"
+#include "platform/qt/font_mapping.h"
 
 namespace tarnivel {
 
-FontAdvances::FontAdvances(const QFont& font)
-    : font_(font), undecorated_(font), fontMetrics_(font), shared_(SharedAdvances::forFont(font)) {
+FontAdvances::FontAdvances(const FontDescription& description, int pixelsPerInch)
+    : measured_(fonts::measuredFontFor(description, pixelsPerInch)),
+      font_(qtFontFor(description, pixelsPerInch)),
+      undecorated_(font_) {
     undecorated_.setUnderline(false);
     undecorated_.setStrikeOut(false);
-    // Known metrics and advances spare loading the font at all.
-    const StoredFontMetrics& known = shared_->fontMetrics(fontMetrics_);
-    decorations_ = {known.underlinePos, known.strikeOutPos, std::max(1, known.lineWidth)};
-    metrics_ = textMetricsOf(known);
-    singleByte_ = shared_->singleBytes(fontMetrics_);
-}
-
-int FontAdvances::measureDoubleByte(std::atomic<int>& slot, unsigned char lead, unsigned char trail) {
-    const int advance = fontMetrics_.horizontalAdvance(QChar(gbkPairChar(lead, trail)));
-    slot.store(advance, std::memory_order_relaxed);
-    shared_->noteMeasured();
-    return advance;
-}
-
-int FontAdvances::measureCharacter(char32_t character, std::atomic<int>* slot) {
-    const int advance = fontMetrics_.horizontalAdvance(QString::fromUcs4(&character, 1));
-    if (slot) {
-        slot->store(advance, std::memory_order_relaxed);
-        shared_->noteMeasured();
-    }
-    return advance;
+    // Where Qt draws its lines for the face: only drawing asks, so only drawing pays for them.
+    const QFontMetrics qt(font_);
+    decorations_ = {qt.underlinePos(), qt.strikeOutPos(), std::max(1, qt.lineWidth())};
 }
 
 const QRawFont& FontAdvances::rawFont() {
@@ -51,12 +38,12 @@ const QRawFont& FontAdvances::chineseFallback() {
     return chineseFallback_;
 }
 
-int FontAdvances::textExtent(std::string_view bytes, PageEncoding encoding) {
-    return textExtentOf(*this, bytes, encoding);
+int FontAdvances::textExtent(std::string_view bytes, PageEncoding encoding) const {
+    return textExtentOf(*measured_, bytes, encoding);
 }
 
-Canvas::Fit FontAdvances::fitText(std::string_view bytes, int maxWidth, PageEncoding encoding) {
-    return fitTextOf(*this, bytes, maxWidth, encoding);
+Canvas::Fit FontAdvances::fitText(std::string_view bytes, int maxWidth, PageEncoding encoding) const {
+    return fitTextOf(*measured_, bytes, maxWidth, encoding);
 }
 
 }  // namespace tarnivel

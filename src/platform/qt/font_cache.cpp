@@ -3,8 +3,6 @@
 #include <functional>
 #include <map>
 
-#include "platform/advance_store_file.h"
-#include "platform/qt/font_mapping.h"
 
 namespace tarnivel {
 
@@ -27,8 +25,7 @@ std::shared_ptr<FontAdvances> FontCache::fontFor(const FontDescription& font) {
     const KeyView key{font.face, font.sizePoints, font.style};
     if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
     if (fonts_.size() >= MaxFonts) fonts_.clear();
-    auto advances = std::make_shared<FontAdvances>(qtFontFor(font, pixelsPerInch_));
-    advances->noteDescription(describedFontKey(font, pixelsPerInch_));
+    auto advances = std::make_shared<FontAdvances>(font, pixelsPerInch_);
     fonts_.emplace(Key{font.face, font.sizePoints, font.style}, advances);
     return advances;
 }

@@ -9,7 +9,6 @@
 #include <sstream>
 
 #include "cli/convert.h"
-#include "support/linked_fonts.h"
 #include "window_fixture.h"
 
 namespace tarnivel::testing {
@@ -88,7 +87,7 @@ TEST_F(ConversionTest, ABatchWritesWhatTheConverterWritesAndTheBarsFollowIt) {
     EXPECT_GT(*std::max_element(lines.maxima.begin(), lines.maxima.end()), 10);
 
     std::ostringstream errors;
-    ASSERT_EQ(RunConvert({"-q", "-j", "1", "-o", (dir / "cli").string(), english, chinese}, errors, LinkedFonts()), 0) << errors.str();
+    ASSERT_EQ(RunConvert({"-q", "-j", "1", "-o", (dir / "cli").string(), english, chinese}, errors), 0) << errors.str();
     for (const char* name : {"a.TXT", "c.TXT"}) {
         SCOPED_TRACE(name);
         const std::string fromWindow = read(dir / "window" / name);
@@ -109,7 +108,7 @@ TEST_F(ConversionTest, TheReadableLayoutChosenBesideTheTargetWritesWhatTheConver
 
     std::ostringstream errors;
     ASSERT_EQ(RunConvert({"-q", "-j", "1", "--layout", "readable", "-o", (dir / "cli").string(), english, chinese},
-                         errors, LinkedFonts()),
+                         errors),
               0)
         << errors.str();
     for (const char* name : {"a.TXT", "c.TXT"}) {
@@ -218,7 +217,7 @@ TEST_F(WindowTest, TheEncodingChosenBesideTheTargetWritesInItAndNamesPagesThatLo
         std::vector<std::string> arguments = {"-q", "-j", "1", "-o", (dir / "cli").string(), page};
         if (c.option) arguments.insert(arguments.begin(), {"--encoding", c.option});
         std::ostringstream errors;
-        RunConvert(arguments, errors, LinkedFonts());
+        RunConvert(arguments, errors);
         EXPECT_EQ(text, read(dir / "cli" / "u.TXT"));
     }
 
