@@ -29,7 +29,7 @@ MeasuredFont::MeasuredFont(std::string family, int pixelSize, bool bold, bool it
         metrics_.descent = line.descent;
         metrics_.externalLeading = std::max(0, line.leading);
     } else {
-        // No font at all: lines as tall as the size, characters as wide as half of it.
+        // No font at all: lines as tall as the size.
         metrics_.ascent = pixelSize_ - pixelSize_ / 5;
         metrics_.descent = pixelSize_ / 5;
     }
@@ -92,13 +92,14 @@ int MeasuredFont::glyphAdvance(char32_t c) {
 }
 
 int MeasuredFont::measure(char32_t c) {
-    if (!face_) return pixelSize_ / 2;
+    if (!face_) return pixelSize_;  // no font at all: empty boxes, one em wide
     if (isNonspacingMark(c)) return 0;
     const WritingSystem system = writingSystemOf(c);
     FontFiles& files = FontFiles::instance();
-    // A script no installed font declares is drawn as empty boxes, one em wide.
-    if (!files.anyFamilySupports(system)) return pixelSize_;
+    // Scripts that need shaping are drawn only with fonts that declare them; when no installed
+    // font does, as empty boxes one em wide.
     const bool needsDeclaration = !needsOf(system).openTypeScripts[0].empty();
+    if (needsDeclaration && !files.anyFamilySupports(system)) return pixelSize_;
 
     if (!needsDeclaration || files.familySupports(family_, system)) {
         unsigned glyph = face_->glyphFor(c);

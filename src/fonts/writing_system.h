@@ -5,11 +5,11 @@
 
 namespace tarnivel::fonts {
 
-// The writing systems a font must declare before the measurer uses it for their characters, as
-// the windows' text layer chooses fonts: by the languages fontconfig finds a font covers, and for
-// the scripts that need contextual shaping, by the OpenType layout the font carries for them.
-// A character of a writing system no installed font declares is measured as an empty box one
-// em wide.
+// The writing systems of characters, as the windows' text layer chooses fonts for them: fallback
+// fonts are sorted for the writing system's language, and the scripts that need contextual
+// shaping are drawn only with fonts that declare both the language and the script's OpenType
+// layout. A character of such a script that no installed font declares is measured as an empty
+// box one em wide.
 enum class WritingSystem : std::uint8_t {
     Any,  // every other script: any font that has the glyph
     Greek, Cyrillic, Armenian, Hebrew, Arabic, Syriac, Thaana, Devanagari, Bengali, Gurmukhi,

@@ -90,3 +90,36 @@ INSTANTIATE_TEST_SUITE_P(DefaultFaces, MeasurerAgreesWithQt, testing::ValuesIn(D
 
 }  // namespace
 }  // namespace tarnivel::fonts
+
+namespace tarnivel::fonts {
+namespace {
+
+// Characters of pages in Unicode are measured as Qt measures one character of text: what shaping
+// hides takes no room, and characters a face lacks come from the faces after it, for their
+// language.
+TEST(MeasurerAgreesWithQtInText, CharactersOfUnicodePages) {
+    ensureGuiApplication();
+    const char32_t characters[] = {
+        0x00AD, 0x200B, 0x200D, 0xFEFF, 0x2060,   // hidden by shaping
+        0x00A0, 0x3000, 0x00E9, 0x0416, 0x03A9,   // spaces, Latin, Cyrillic, Greek
+        0x3042, 0x30A2, 0x4E2D, 0xAC00, 0x3105,   // kana, ideograph, Hangul, Bopomofo
+        0x2192, 0x2500, 0x263A, 0x2713, 0xFF21,   // symbols, box drawing, full width
+        0x0301, 0x1F600, 0x20000,                 // a combining mark, beyond the basic plane
+    };
+    for (const Face& face : DefaultFaces) {
+        for (FontStyles style : {FontStyles(0), fsBold}) {
+            FontDescription description;
+            description.face = face.face;
+            description.style = style;
+            const QFontMetrics qt(qtFontFor(description));
+            MeasuredFont& font = *measuredFontFor(description, 96);
+            for (char32_t c : characters) {
+                EXPECT_EQ(font.characterAdvance(c), qt.horizontalAdvance(QString::fromUcs4(&c, 1)))
+                    << face.name << " style " << int(style) << std::hex << " U+" << static_cast<unsigned>(c);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarnivel::fonts
