@@ -132,7 +132,7 @@ std::vector<std::string> FontFiles::fallbackFamilies(std::string_view family, bo
     return families;
 }
 
-const FontFiles::FamilySupport& FontFiles::supportOf(const std::string& family) {
+FontFiles::FamilySupport& FontFiles::supportOf(const std::string& family) {
     auto& support = families_[family];
     if (!support) {
         support = std::make_unique<FamilySupport>();
@@ -149,8 +149,8 @@ const FontFiles::FamilySupport& FontFiles::supportOf(const std::string& family) 
 bool FontFiles::familySupports(std::string_view family, WritingSystem system) {
     if (system == WritingSystem::Any) return true;
     std::lock_guard lock(mutex_);
-    const FamilySupport& support = supportOf(std::string(family));
-    int& known = const_cast<int&>(support.systems[static_cast<std::size_t>(system)]);
+    FamilySupport& support = supportOf(std::string(family));
+    int& known = support.systems[static_cast<std::size_t>(system)];
     if (known < 0) {
         known = 0;
         for (int i = 0; support.fonts && i < support.fonts->nfont && !known; ++i)
@@ -175,6 +175,10 @@ std::shared_ptr<SizedFace> FontFiles::sizedFace(const FaceChoice& choice, int pi
     std::lock_guard lock(mutex_);
     const std::string fileKey = choice.file + '\n' + std::to_string(choice.index);
     const std::string key = fileKey + '\n' + std::to_string(pixelSize) + (choice.embolden ? "b" : "");
+    // Pages can ask for any number of sizes; beyond this many the list starts afresh (fonts keep
+    // the faces they hold).
+    constexpr std::size_t MaxFaces = 1024;
+    if (faces_.size() >= MaxFaces && !faces_.contains(key)) faces_.clear();
     auto& face = faces_[key];
     if (!face) {
         auto& file = files_[fileKey];

@@ -55,7 +55,7 @@ public:
 private:
     FontFiles();
     struct FamilySupport;
-    const FamilySupport& supportOf(const std::string& family);  // with mutex_ held
+    FamilySupport& supportOf(const std::string& family);  // with mutex_ held
 
     std::mutex mutex_;
     std::shared_ptr<FT_LibraryRec_> library_;

@@ -22,7 +22,9 @@ constexpr int TabStop = 80;
 MeasuredFont::MeasuredFont(std::string family, int pixelSize, bool bold, bool italic)
     : family_(std::move(family)), pixelSize_(pixelSize), bold_(bold), italic_(italic) {
     FontFiles& files = FontFiles::instance();
-    face_ = files.sizedFace(files.match(family_, bold_, italic_), pixelSize_);
+    const FaceChoice choice = files.match(family_, bold_, italic_);
+    ownFamily_ = choice.family;
+    face_ = files.sizedFace(choice, pixelSize_);
     if (face_) {
         const SizedFace::LineMetrics& line = face_->lineMetrics();
         metrics_.ascent = line.ascent;
@@ -101,7 +103,7 @@ int MeasuredFont::measure(char32_t c) {
     const bool needsDeclaration = !needsOf(system).openTypeScripts[0].empty();
     if (needsDeclaration && !files.anyFamilySupports(system)) return pixelSize_;
 
-    if (!needsDeclaration || files.familySupports(family_, system)) {
+    if (!needsDeclaration || files.familySupports(ownFamily_, system)) {
         unsigned glyph = face_->glyphFor(c);
         if (glyph == 0 && (c == Tab || c == NoBreakSpace)) glyph = face_->glyphFor(Space);
         if (glyph != 0) return face_->advance(glyph);
@@ -124,7 +126,7 @@ const std::vector<std::string>& MeasuredFont::fallbackFamilies(WritingSystem sys
         FontFiles& files = FontFiles::instance();
         list = std::make_unique<std::vector<std::string>>(
             files.fallbackFamilies(family_, italic_, needsOf(system).fallbackLanguage));
-        std::erase(*list, files.match(family_, bold_, italic_).family);
+        std::erase(*list, ownFamily_);
     }
     return *list;
 }

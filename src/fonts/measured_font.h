@@ -64,7 +64,8 @@ private:
     // The family's face, opened on first use, when it may hold the character; else null.
     SizedFace* fallbackFace(const std::string& family, char32_t c);
 
-    std::string family_;
+    std::string family_;     // as asked for
+    std::string ownFamily_;  // the family fontconfig gave for it
     int pixelSize_;
     bool bold_;
     bool italic_;
