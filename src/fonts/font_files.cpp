@@ -71,6 +71,9 @@ bool declares(FcPattern* font, WritingSystem system) {
 
 bool FaceChoice::mayHold(char32_t c) const { return !characters || FcCharSetHasChar(characters.get(), c); }
 
+// How many matches, fallback lists and sized faces are kept before their lists start afresh.
+constexpr std::size_t MaxKept = 1024;
+
 struct FontFiles::FamilySupport {
     std::vector<int> systems;  // per writing system: -1 not yet known, else 0 or 1
     std::unique_ptr<FcFontSet, FontSetDeleter> fonts;
@@ -83,14 +86,47 @@ FontFiles& FontFiles::instance() {
 
 FontFiles::FontFiles() : anySupport_(static_cast<std::size_t>(WritingSystem::Count), -1) {
     FcInit();
+    // Which characters each family's fonts hold, so that a fallback family that holds none of
+    // a character is passed over without matching it. Read-only from here on.
+    if (FcFontSet* all = FcConfigGetFonts(nullptr, FcSetSystem)) {
+        for (int i = 0; i < all->nfont; ++i) {
+            FcCharSet* characters = nullptr;
+            if (FcPatternGetCharSet(all->fonts[i], FC_CHARSET, 0, &characters) != FcResultMatch) continue;
+            FcChar8* name = nullptr;
+            for (int n = 0; FcPatternGetString(all->fonts[i], FC_FAMILY, n, &name) == FcResultMatch; ++n)
+                familyCharacters_[reinterpret_cast<const char*>(name)].push_back(characters);
+        }
+    }
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) == 0) library_.reset(library, [](FT_Library l) { FT_Done_FreeType(l); });
 }
 
 FontFiles::~FontFiles() = default;
 
+bool FontFiles::familyMayHold(const std::string& family, char32_t c) const {
+    const auto found = familyCharacters_.find(family);
+    if (found == familyCharacters_.end()) return true;
+    for (const FcCharSet* characters : found->second)
+        if (FcCharSetHasChar(characters, c)) return true;
+    return false;
+}
+
 FaceChoice FontFiles::match(std::string_view family, bool bold, bool italic) {
     std::lock_guard lock(mutex_);
+    // Every size of a font, and every font that falls back on a family, asks the same.
+    std::string key(family);
+    key += bold ? "\nb" : "\n-";
+    key += italic ? 'i' : '-';
+    auto found = matches_.find(key);
+    if (found == matches_.end()) {
+        // Pages can name any number of faces.
+        if (matches_.size() >= MaxKept) matches_.clear();
+        found = matches_.emplace(std::move(key), matchNow(family, bold, italic)).first;
+    }
+    return found->second;
+}
+
+FaceChoice FontFiles::matchNow(std::string_view family, bool bold, bool italic) {
     Pattern asked = request(family, bold ? Weight::Bold : Weight::Regular, italic);
     FcResult result = FcResultNoMatch;
     Pattern found(FcFontMatch(nullptr, asked.get(), &result));
@@ -119,6 +155,18 @@ FaceChoice FontFiles::match(std::string_view family, bool bold, bool italic) {
 
 std::vector<std::string> FontFiles::fallbackFamilies(std::string_view family, bool italic, std::string_view language) {
     std::lock_guard lock(mutex_);
+    std::string key(family);
+    key += italic ? "\ni\n" : "\n-\n";
+    key += language;
+    auto found = fallbacks_.find(key);
+    if (found == fallbacks_.end()) {
+        if (fallbacks_.size() >= MaxKept) fallbacks_.clear();
+        found = fallbacks_.emplace(std::move(key), sortedFamilies(family, italic, language)).first;
+    }
+    return found->second;
+}
+
+std::vector<std::string> FontFiles::sortedFamilies(std::string_view family, bool italic, std::string_view language) {
     Pattern asked = request(family, Weight::Any, italic, language);
     FcResult result = FcResultNoMatch;
     std::unique_ptr<FcFontSet, FontSetDeleter> sorted(FcFontSort(nullptr, asked.get(), FcFalse, nullptr, &result));
@@ -177,8 +225,7 @@ std::shared_ptr<SizedFace> FontFiles::sizedFace(const FaceChoice& choice, int pi
     const std::string key = fileKey + '\n' + std::to_string(pixelSize) + (choice.embolden ? "b" : "");
     // Pages can ask for any number of sizes; beyond this many the list starts afresh (fonts keep
     // the faces they hold).
-    constexpr std::size_t MaxFaces = 1024;
-    if (faces_.size() >= MaxFaces && !faces_.contains(key)) faces_.clear();
+    if (faces_.size() >= MaxKept && !faces_.contains(key)) faces_.clear();
     auto& face = faces_[key];
     if (!face) {
         auto& file = files_[fileKey];

@@ -41,6 +41,8 @@ public:
     // Families to look in for characters `family` lacks, in fontconfig's order for it, its slant
     // and the language (none when empty), `family` itself left out.
     std::vector<std::string> fallbackFamilies(std::string_view family, bool italic, std::string_view language);
+    // Whether some font of the family may hold the character; any thread, no lock.
+    bool familyMayHold(const std::string& family, char32_t c) const;
     // Whether the family declares the writing system (see writing_system.h).
     bool familySupports(std::string_view family, WritingSystem system);
     // Whether any installed family declares it.
@@ -56,13 +58,19 @@ private:
     FontFiles();
     struct FamilySupport;
     FamilySupport& supportOf(const std::string& family);  // with mutex_ held
+    FaceChoice matchNow(std::string_view family, bool bold, bool italic);  // with mutex_ held
+    std::vector<std::string> sortedFamilies(std::string_view family, bool italic, std::string_view language);  // ditto
 
     std::mutex mutex_;
     std::shared_ptr<FT_LibraryRec_> library_;
     std::unordered_map<std::string, std::shared_ptr<FaceFile>> files_;
     std::unordered_map<std::string, std::shared_ptr<SizedFace>> faces_;
     std::unordered_map<std::string, std::unique_ptr<FamilySupport>> families_;
-    std::vector<int> anySupport_;  // per writing system: -1 not yet known, else 0 or 1
+    std::unordered_map<std::string, FaceChoice> matches_;
+    std::unordered_map<std::string, std::vector<std::string>> fallbacks_;
+    std::vector<int> anySupport_;
+    // The characters of each family's fonts, as fontconfig's configuration holds them.
+    std::unordered_map<std::string, std::vector<const FcCharSet*>> familyCharacters_;  // per writing system: -1 not yet known, else 0 or 1
 };
 
 }  // namespace tarnivel::fonts

@@ -110,6 +110,7 @@ int MeasuredFont::measure(char32_t c) {
     }
     if (!isIgnorableForFallback(c)) {
         for (const std::string& family : fallbackFamilies(system)) {
+            if (!files.familyMayHold(family, c)) continue;
             if (needsDeclaration && !files.familySupports(family, system)) continue;
             SizedFace* face = fallbackFace(family, c);
             if (!face) continue;
