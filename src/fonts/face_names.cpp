@@ -34,19 +34,6 @@ bool sameFaceName(std::string_view a, std::string_view b) {
            std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
-bool isUtf8(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        if (static_cast<unsigned char>(s[i]) < 0x80) {
-            ++i;
-            continue;
-        }
-        const std::size_t n = utf8SequenceLength(s, i);
-        if (n == 0) return false;
-        i += n;
-    }
-    return true;
-}
-
 // Far beyond any size a page can ask for, yet small enough that advances stay well inside int.
 constexpr int MaxPixelSize = 16384;
 constexpr int MaxPoints = 100000;
@@ -59,14 +46,7 @@ std::string familyForFace(std::string_view face) {
         if (sameFaceName(face, m.face)) return std::string(m.family);
     }
     // Names reach us either as UTF-8 (settings) or as document bytes (GBK).
-    if (isUtf8(face)) return std::string(face);
-    std::string name;
-    for (std::size_t i = 0; i < face.size();) {
-        const DecodedCharacter c = decodeCharacter(face, i, PageEncoding::CodePage936);
-        appendUtf8(name, c.codePoint);
-        i += c.length;
-    }
-    return name;
+    return isUtf8WithMultiByte(face) ? std::string(face) : PageBytesAsUtf8(face, PageEncoding::CodePage936);
 }
 
 int pixelSizeFor(int sizePoints, int pixelsPerInch) {
