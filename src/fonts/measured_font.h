@@ -46,10 +46,10 @@ public:
     // The advance of a character of a page in Unicode, as a run of text measures it: characters
     // that shaping hides take none.
     int characterAdvance(char32_t c);
-    // The advance of a character's glyph, looked for in the font and then its fallbacks.
-    int glyphAdvance(char32_t c);
 
 private:
+    // The advance of a character's glyph, looked for in the font and then its fallbacks.
+    int glyphAdvance(char32_t c);
     static constexpr int NotMeasured = -0x40000000;
     static constexpr std::size_t PageSize = 256;
     static constexpr std::size_t PageCount = 0x10000 / PageSize;

@@ -62,7 +62,6 @@ public:
         int leading = 0;
     };
     const LineMetrics& lineMetrics() const { return lineMetrics_; }
-    int pixelSize() const { return pixelSize_; }
 
 private:
     SizedFace(std::shared_ptr<FaceFile> file, FT_Size size, int pixelSize, bool embolden);
