@@ -32,9 +32,14 @@ namespace {
 
 constexpr const char* Program = "tarnivel-convert";
 
+// The GNU layout ("Usage:", "  or:", "Options:"), from which help2man makes the manual page.
+// A wrong command line is answered with ConvertUsage instead, which names every option.
 void Help(std::ostream& out) {
-    out << ConvertUsage
-        << "Converts web pages into plain-text files, one text file per page, with one line per\n"
+    out << "Usage: tarnivel-convert [OPTION]... PATH...\n"
+           "  or:  tarnivel-convert [OPTION]... --files-from FILE [PATH]...\n"
+           "  or:  tarnivel-convert --help | --version\n"
+           "\n"
+           "Converts web pages into plain-text files, one text file per page, with one line per\n"
            "laid-out line of the page. A file is converted as HTML whatever its name, and read\n"
            "through gzip when it is compressed; a directory gives every .htm and .html file\n"
            "below it, and every .htm.gz and .html.gz. PATH '-' is a page on standard input.\n"
@@ -44,6 +49,7 @@ void Help(std::ostream& out) {
            "is the file name without its last extension, then that name with -2, -3, ...;\n"
            "such pages are named on standard error. Text files of earlier runs are replaced.\n"
            "\n"
+           "Options:\n"
            "  -o DIR     write the text files into DIR (default: the current directory)\n"
            "  --stdout   write the text of the one page given to standard output (also: -o -)\n"
            "  --tree     mirror each directory's folders below DIR: site/a/page.html gives\n"

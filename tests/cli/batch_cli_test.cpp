@@ -53,7 +53,7 @@ TEST_F(BatchCli, WrongCommandLinesAreUsageErrors) {
         EXPECT_EQ(errors_.str().rfind("usage: tarnivel-convert [-o DIR | --stdout] [--tree] [-w WIDTH]", 0), 0u);
     }
     EXPECT_EQ(Run({"--help"}), 0);
-    EXPECT_EQ(out_.str().rfind("usage: tarnivel-convert", 0), 0u);
+    EXPECT_EQ(out_.str().rfind("Usage: tarnivel-convert [OPTION]... PATH...\n", 0), 0u);
     EXPECT_EQ(Run({"--version"}), 0);
     EXPECT_EQ(out_.str().rfind("tarnivel-convert ", 0), 0u);
 }
