@@ -10,6 +10,9 @@ packages=(
   libmimalloc-dev
   zlib1g-dev  # compressed pages
   poppler-utils  # pdftotext: the printing tests read back the text of the pages they print
+  qt6-translations-l10n  # Qt's standard dialogs in Chinese
+  help2man  # the manual pages, made from the programs' --help
+  dpkg-dev file  # scripts/make-package.sh: the package's library dependencies
 )
 
 missing=()

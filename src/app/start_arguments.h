@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarnivel {
@@ -9,10 +10,12 @@ namespace tarnivel {
 // What the program was asked to do at start:
 //   tarnivel [FILE]            the workbench, FILE put into the pending list as it stands
 //   tarnivel --browse [FILE]   the built-in browser only, showing FILE
+//   tarnivel --help | --version
 // "--" ends the options, so that a file whose name starts with '-' can be given.
 struct StartArguments {
     bool Browse = false;
     bool Help = false;
+    bool Version = false;
     std::optional<std::string> File;
 };
 
@@ -20,6 +23,17 @@ struct StartArguments {
 // option it does not know or more than one file.
 std::optional<StartArguments> ParseStartArguments(const std::vector<std::string>& arguments, std::string& error);
 
-inline constexpr const char* StartUsage = "Usage: tarnivel [FILE]\n       tarnivel --browse [FILE]\n";
+// What can be answered before the windowing system is opened: --help or --version anywhere
+// before "--", among the arguments as given (Qt's own options not yet taken out).
+enum class EarlyRequest { None, Help, Version };
+EarlyRequest FindEarlyRequest(const std::vector<std::string>& arguments);
+
+inline constexpr const char* StartUsage =
+    "Usage: tarnivel [FILE]\n"
+    "       tarnivel --browse [FILE]\n"
+    "       tarnivel --help | --version\n";
+
+// The whole --help text, usage first.
+std::string StartHelp();
 
 }  // namespace tarnivel

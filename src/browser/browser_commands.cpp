@@ -17,6 +17,7 @@
 #include "browser/open_filters.h"
 #include "html/viewer/widget/html_viewer.h"
 #include "platform/qt/code_page_936.h"
+#include "platform/qt/message_box_look.h"
 #include "platform/qt/page_text.h"
 
 namespace tarnivel {
@@ -91,6 +92,7 @@ void TForm1::FindDialogFind() {
     QMessageBox box(QMessageBox::Information, QStringLiteral("信息"),
                     QStringLiteral("没有更多的 \"") + text + QLatin1Char('"'), QMessageBox::Ok, findDialog_);
     box.setObjectName(QStringLiteral("NoMoreBox"));
+    DressMessageBox(box);
     RunDialog(box);
 }
 
@@ -104,6 +106,7 @@ void TForm1::CopyClick() {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("警告"), QStringLiteral("行太多"),
                     QMessageBox::Ok | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("TooManyLinesBox"));
+    DressMessageBox(box);
     if (RunDialog(box)) Core().CopySelection();
 }
 

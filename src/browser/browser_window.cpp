@@ -291,6 +291,11 @@ void TForm1::ShowError(const QString& message) {
     box->open();
 }
 
-void TForm1::ShowPageTitle() { setWindowTitle(DocumentText(Core().PageTitle(), Core().Document().Encoding)); }
+void TForm1::ShowPageTitle() {
+    const QString title = DocumentText(Core().PageTitle(), Core().Document().Encoding);
+    // The window system is given the application's name in place of an empty caption; a page
+    // without a title shows a blank one.
+    setWindowTitle(title.isEmpty() ? QStringLiteral(" ") : title);
+}
 
 }  // namespace tarnivel

@@ -85,7 +85,7 @@ private:
     struct Fallback {
         FaceChoice choice;
         bool opened = false;
-        std::shared_ptr<SizedFace> face;  // null when its file cannot be read
+        std::shared_ptr<SizedFace> face = nullptr;  // null when its file cannot be read
     };
     std::unordered_map<std::string, Fallback> fallbackFaces_;
 };

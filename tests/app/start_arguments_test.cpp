@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/display_requirement.h"
 #include "app/start_arguments.h"
 
 namespace tarnivel {
@@ -24,6 +25,7 @@ TEST(ParseStartArguments, TakesOneFileAsItStandsAndTheBrowseOption) {
         {{"page.htm", "--browse"}, true, true, "page.htm"},
         {{"--", "--browse"}, true, false, "--browse"},
         {{"-"}, true, false, "-"},
+        {{"--version"}, true, false, std::nullopt},
         {{"--bogus"}, false, false, std::nullopt},
         {{"a.htm", "b.htm"}, false, false, std::nullopt},
     };
@@ -37,6 +39,50 @@ TEST(ParseStartArguments, TakesOneFileAsItStandsAndTheBrowseOption) {
         }
         EXPECT_EQ(parsed->Browse, c.browse);
         EXPECT_EQ(parsed->File, c.file);
+    }
+}
+
+TEST(FindEarlyRequest, AnswersHelpAndVersionBeforeTheEndOfOptions) {
+    const struct {
+        std::vector<std::string> arguments;
+        EarlyRequest request;
+    } cases[] = {
+        {{}, EarlyRequest::None},
+        {{"page.htm"}, EarlyRequest::None},
+        {{"--help"}, EarlyRequest::Help},
+        {{"-h"}, EarlyRequest::Help},
+        {{"-platform", "xcb", "--version"}, EarlyRequest::Version},
+        {{"--browse", "--help", "page.htm"}, EarlyRequest::Help},
+        {{"--", "--help"}, EarlyRequest::None},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FindEarlyRequest(c.arguments), c.request) << ::testing::PrintToString(c.arguments);
+}
+
+TEST(MissingDisplayReason, OnlyWhenEveryPlatformToTryNeedsADisplayThatIsNotNamed) {
+    const struct {
+        DisplaySettings settings;
+        bool missing;
+    } cases[] = {
+        {{"", "", "", ""}, true},
+        {{"", "", ":0", ""}, false},
+        {{"", "", "", "wayland-0"}, false},
+        {{"", "xcb", "", ""}, true},
+        {{"", "wayland-egl", "", ""}, true},
+        {{"", "wayland;xcb", "", ""}, true},
+        {{"", "offscreen", "", ""}, false},
+        {{"", "xcb;offscreen", "", ""}, false},
+        {{"", "vnc:size=800x600", "", ""}, false},
+        {{"offscreen", "xcb", "", ""}, false},  // the argument wins over the variable
+        {{"xcb", "offscreen", "", ""}, true},
+    };
+    for (const auto& c : cases) {
+        const std::optional<std::string> reason = MissingDisplayReason(c.settings);
+        EXPECT_EQ(reason.has_value(), c.missing)
+            << c.settings.PlatformArgument << " | " << c.settings.PlatformVariable << " | " << c.settings.X11Display;
+        if (reason) {
+            EXPECT_EQ(*reason, "DISPLAY or WAYLAND_DISPLAY is not set");
+        }
     }
 }
 

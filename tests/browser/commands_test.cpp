@@ -62,6 +62,19 @@ TEST_F(BrowserCommandTest, OpenCommandsChooseAFileAndShowItsTitle) {
     EXPECT_TRUE(browser.ReloadButton()->isEnabled());
 }
 
+TEST_F(BrowserCommandTest, APageWithoutATitleLeavesTheCaptionBlank) {
+    // An empty caption would make the window system show the application's name instead.
+    const std::string file = write("untitled.htm", "<p>no title here</p>");
+    answer = [&](QDialog& dialog) {
+        dynamic_cast<QFileDialog&>(dialog).selectFile(QString::fromStdString(file));
+        return true;
+    };
+    browser.OpenAction()->trigger();
+    ASSERT_EQ(core().LoadedFileName(), file);
+    EXPECT_FALSE(browser.windowTitle().isEmpty());
+    EXPECT_TRUE(browser.windowTitle().trimmed().isEmpty());
+}
+
 TEST_F(BrowserCommandTest, TextFilterStaysForThePlainOpenCommand) {
     QStringList filtersShown;
     answer = [&](QDialog& dialog) {
@@ -125,8 +138,11 @@ TEST_F(BrowserCommandTest, FindWalksTheMatchesThenSaysThereAreNoMore) {
     QPushButton* next = find->findChild<QPushButton*>("FindNext");
 
     QString told;
+    QString okText;
     answer = [&](QDialog& dialog) {
-        told = dynamic_cast<QMessageBox&>(dialog).text();
+        auto& box = dynamic_cast<QMessageBox&>(dialog);
+        told = box.text();
+        okText = box.button(QMessageBox::Ok)->text();
         return true;
     };
     QTest::mouseClick(next, Qt::LeftButton);  // "Apple"
@@ -135,6 +151,7 @@ TEST_F(BrowserCommandTest, FindWalksTheMatchesThenSaysThereAreNoMore) {
     EXPECT_EQ(core().CaretPosition(), 19);
     QTest::mouseClick(next, Qt::LeftButton);
     EXPECT_EQ(told, QStringLiteral("没有更多的 \"apple\""));
+    EXPECT_EQ(okText, QStringLiteral("确定"));
 
     // Matching case from the start finds only the second.
     told.clear();
@@ -167,12 +184,16 @@ TEST_F(BrowserCommandTest, LargeSelectionAsksBeforeCopying) {
     QGuiApplication::clipboard()->setText("before");
 
     QString asked;
+    QStringList buttons;
     answer = [&](QDialog& dialog) {
-        asked = dynamic_cast<QMessageBox&>(dialog).text();
+        auto& box = dynamic_cast<QMessageBox&>(dialog);
+        asked = box.text();
+        buttons = {box.button(QMessageBox::Ok)->text(), box.button(QMessageBox::Cancel)->text()};
         return false;  // Cancel
     };
     browser.CopyAction()->trigger();
     EXPECT_EQ(asked, QStringLiteral("行太多"));
+    EXPECT_EQ(buttons, QStringList({QStringLiteral("确定"), QStringLiteral("取消")}));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
 
     answer = [](QDialog&) { return true; };

@@ -193,7 +193,15 @@ void TMainForm::BuildControls() {
     YL = new THTMLViewer(this);
     YL->setObjectName(QStringLiteral("YL"));
     YL->setToolTip(T(texts::HintPreviewPane));
-    YL->core().SetViewImages(CheckBox2->isChecked());
+    ViewerCore& preview = YL->core();
+    preview.SetViewImages(CheckBox2->isChecked());
+    preview.SetDefBackground(clWindow);
+    preview.SetHistoryMaxCount(0);
+    preview.SetImageCacheCount(0);
+    preview.PrintMarginLeft = 2.5;
+    preview.PrintMarginRight = 2.0;
+    preview.PrintMarginTop = 2.5;
+    preview.PrintMarginBottom = 2.0;
 
     // Bottom strip and status bar.
     GradBtn1 = new GradientButton(QStringLiteral("GradBtn1"), T(texts::StartCaption), T(texts::HintStart), this);

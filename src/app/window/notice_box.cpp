@@ -1,11 +1,11 @@
 #include "app/window/notice_box.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 
 #include "app/notice.h"
 #include "app/window/window_texts.h"
+#include "platform/qt/message_box_look.h"
 
 namespace tarnivel {
 namespace {
@@ -14,13 +14,6 @@ QWidget* BoxOwner(QWidget* owner) {
     QWidget* active = QApplication::activeModalWidget();
     if (!active) active = QApplication::activeWindow();
     return active ? active : owner;
-}
-
-// The buttons speak the window's language.
-void NameButtons(QMessageBox& box) {
-    if (QAbstractButton* b = box.button(QMessageBox::Ok)) b->setText(QStringLiteral("确定"));
-    if (QAbstractButton* b = box.button(QMessageBox::Yes)) b->setText(QStringLiteral("是(&Y)"));
-    if (QAbstractButton* b = box.button(QMessageBox::No)) b->setText(QStringLiteral("否(&N)"));
 }
 
 }  // namespace
@@ -39,7 +32,7 @@ QMessageBox::StandardButton ShowNotice(QWidget* owner, const QString& text, cons
     QMessageBox box(icon, title, text, yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     BoxOwner(owner));
     if (yesNo) box.setDefaultButton((flags & NoticeDefaultSecond) ? QMessageBox::No : QMessageBox::Yes);
-    NameButtons(box);
+    DressMessageBox(box);
     const int answer = box.exec();
     if (yesNo && answer != QMessageBox::Yes) return QMessageBox::No;  // closing the box says no
     return static_cast<QMessageBox::StandardButton>(answer);
@@ -48,7 +41,7 @@ QMessageBox::StandardButton ShowNotice(QWidget* owner, const QString& text, cons
 void ShowFailure(QWidget* owner, const QString& message) {
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message, QMessageBox::Ok,
                     BoxOwner(owner));
-    NameButtons(box);
+    DressMessageBox(box);
     box.exec();
 }
 

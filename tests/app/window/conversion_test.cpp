@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFont>
+#include <QFontMetrics>
 #include <QProgressBar>
 
 #include <algorithm>
@@ -72,6 +74,11 @@ TEST_F(ConversionTest, ABatchWritesWhatTheConverterWritesAndTheBarsFollowIt) {
     ASSERT_EQ(user.seen.size(), 1u);
     EXPECT_EQ(user.seen[0].Text, "转换已经完成！");
     EXPECT_EQ(user.seen[0].Caption, "Morvath 告诉您");
+    EXPECT_EQ(user.seen[0].ButtonTexts, QStringList{"确定"});
+    // Wide enough for the whole caption beside the title bar's icon and buttons.
+    QFont titleFont = form().font();
+    titleFont.setBold(true);
+    EXPECT_GE(user.seen[0].Width, QFontMetrics(titleFont).horizontalAdvance(user.seen[0].Caption) + 100);
     EXPECT_TRUE(pending().isEmpty());
     EXPECT_FALSE(control<QProgressBar>("JDT1")->isVisible());
     EXPECT_FALSE(control<QProgressBar>("JDT2")->isVisible());

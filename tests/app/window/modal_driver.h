@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 
 namespace tarnivel::testing {
@@ -22,6 +23,8 @@ struct SeenBox {
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons Buttons;
     QMessageBox::StandardButton Default = QMessageBox::NoButton;
+    QStringList ButtonTexts;
+    int Width = 0;
 };
 
 // Acts on the modal windows the program opens, in the order they open, as the user would: each
@@ -48,7 +51,11 @@ public:
             }
             QMessageBox::StandardButton shownDefault = QMessageBox::NoButton;
             if (box->defaultButton()) shownDefault = box->standardButton(box->defaultButton());
-            seen.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), shownDefault});
+            QStringList buttonTexts;
+            for (QAbstractButton* b : box->buttons()) buttonTexts << b->text();
+            buttonTexts.sort();
+            seen.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), shownDefault,
+                            buttonTexts, box->width()});
             if (QAbstractButton* b = box->button(button))
                 b->click();
             else

@@ -2,7 +2,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QColor>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -89,6 +91,16 @@ TEST_F(WindowTest, APreviewShowsThePageTitleAndAFailedOneSaysSoAndLeavesTheStatu
     click("CheckBox1");  // turning it on previews the selected file
     EXPECT_EQ(form().Preview().core().LoadedFileName(), page);
     EXPECT_EQ(StatusText("TSTPanel1"), "  [Home]");
+    // A page that sets no background shows on the window colour, as in the browser.
+    const QImage shot = form().Preview().grab().toImage();
+    EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() * 3 / 4), QColor(Qt::white));
+    const ViewerCore& preview = form().Preview().core();
+    EXPECT_EQ(preview.DefBackground(), clWindow);
+    EXPECT_EQ(preview.ImageCacheCount(), 0);
+    EXPECT_EQ(preview.HistoryMaxCount(), 0);
+    EXPECT_EQ((std::vector<double>{preview.PrintMarginLeft, preview.PrintMarginRight, preview.PrintMarginTop,
+                                   preview.PrintMarginBottom}),
+              (std::vector<double>{2.5, 2.0, 2.5, 2.0}));
 
     ModalDriver user;
     user.Answer(QMessageBox::Ok);

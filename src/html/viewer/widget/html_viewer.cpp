@@ -15,6 +15,7 @@
 #include "html/viewer/widget/paint_panel.h"
 #include "html/viewer/widget/panel_painting.h"
 #include "html/viewer/widget/t32_scroll_bar.h"
+#include "platform/qt/message_box_look.h"
 #include "platform/qt/page_text.h"
 #include "platform/qt/qt_child_control_host.h"
 #include "platform/qt/qt_image_decoder.h"
@@ -93,6 +94,7 @@ void THTMLViewer::ShowError(const std::string& message) {
     auto* box = new QMessageBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
                                 decodePageText(message, core_->Document().Encoding), QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    DressMessageBox(*box);
     box->open();
 }
 
