@@ -6,12 +6,9 @@
 #include <QString>
 
 #include "platform/page_encoding.h"
+#include "platform/qt/file_name_text.h"
 
 namespace tarnivel {
-
-// File names are the file system's bytes; the viewer keeps them as they are.
-QString FileNameText(const std::string& name);
-std::string FileNameBytes(const QString& name);
 
 // Text taken from a document (titles, links, form values) is document bytes, in the page's
 // encoding.

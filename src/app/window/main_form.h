@@ -97,8 +97,9 @@ private:
     void GradBtn2Click();
 
     // Operations the handlers share.
-    void AddPending(const QString& fullName);
-    void PreviewFile(const QString& fileName);
+    // Names are the file system's bytes.
+    void AddPending(const std::string& fullName);
+    void PreviewFile(const std::string& fileName);
     void OpenBuiltInBrowser();
     void ShowTargetDirectory();
     void WireConversionReports();

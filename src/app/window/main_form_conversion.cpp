@@ -3,7 +3,6 @@
 #include <climits>
 #include <exception>
 
-#include <QFile>
 #include <QListWidget>
 #include <QProgressBar>
 
@@ -55,7 +54,7 @@ void TMainForm::GradBtn1Click() {
 
 void TMainForm::N2Click() {
     try {
-        ZHDR.ConvertNow(QFile::encodeName(FileListBox1->SelectedFileName()).toStdString());
+        ZHDR.ConvertNow(FileListBox1->SelectedFileName());
     } catch (const std::exception& e) {
         ShowFailure(this, QString::fromLocal8Bit(e.what()));
     }

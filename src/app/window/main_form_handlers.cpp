@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -24,17 +23,15 @@
 #include "app/window/window_texts.h"
 #include "browser/browser_window.h"
 #include "html/viewer/widget/html_viewer.h"
+#include "app/window/file_entry.h"
 #include "platform/qt/code_page_936.h"
+#include "platform/qt/file_name_text.h"
 #include "platform/qt/page_text.h"
 
 namespace tarnivel {
 namespace {
 
 QString T(const char* utf8) { return QString::fromUtf8(utf8); }
-
-// File names reach the engine as the file system's bytes, and come back the same way.
-std::string FileBytes(const QString& name) { return QFile::encodeName(name).toStdString(); }
-QString FileText(const std::string& name) { return QFile::decodeName(QByteArray::fromStdString(name)); }
 
 // The preview's load by the filter chosen: pictures and text files have loads of their own.
 enum FilterIndex { WebPages = 0, Pictures = 1, TextFiles = 2, AllFiles = 3 };
@@ -61,22 +58,22 @@ QMessageBox::StandardButton TMainForm::ShowNotice(const QString& text, const QSt
 std::vector<std::string> TMainForm::PendingEntries() const {
     std::vector<std::string> entries;
     entries.reserve(static_cast<std::size_t>(ListBox1->count()));
-    for (int i = 0; i < ListBox1->count(); ++i) entries.push_back(FileBytes(ListBox1->item(i)->text()));
+    for (int i = 0; i < ListBox1->count(); ++i) entries.push_back(EntryBytes(*ListBox1->item(i)));
     return entries;
 }
 
 void TMainForm::FormCreate(const std::optional<std::string>& startFile) {
     // No drive letters here: the text files go to the user's home directory until another is
     // chosen.
-    ZHDR.TargetDirectory = FileBytes(WithTrailingBackslash(QDir::homePath()));
+    ZHDR.TargetDirectory = FileNameBytes(WithTrailingBackslash(QDir::homePath()));
     ShowTargetDirectory();
     GIFAnimator1->Start();
     TrayIcon1->Show();
-    if (startFile) AddPending(FileText(*startFile));
+    if (startFile) AddPending(*startFile);
 }
 
 void TMainForm::ShowTargetDirectory() {
-    statusTarget_->SetParts(T(texts::TargetFolderPrefix), FileText(ZHDR.TargetDirectory));
+    statusTarget_->SetParts(T(texts::TargetFolderPrefix), FileNameForDisplay(ZHDR.TargetDirectory));
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -94,15 +91,14 @@ bool TMainForm::FormCloseQuery() {
 
 void TMainForm::FormClose() { GIFAnimator1->Stop(); }
 
-void TMainForm::AddPending(const QString& fullName) {
+void TMainForm::AddPending(const std::string& fullName) {
     for (int i = 0; i < ListBox1->count(); ++i)
-        if (ListBox1->item(i)->text() == fullName) return;
-    ListBox1->addItem(fullName);
+        if (EntryBytes(*ListBox1->item(i)) == fullName) return;
+    ListBox1->addItem(MakeFileEntry(fullName));
 }
 
-void TMainForm::PreviewFile(const QString& fileName) {
+void TMainForm::PreviewFile(const std::string& name) {
     ViewerCore& viewer = YL->core();
-    const std::string name = FileBytes(fileName);
     try {
         switch (FilterComboBox1->currentIndex()) {
         case Pictures: viewer.LoadPictureFile(name); break;
@@ -130,15 +126,14 @@ void TMainForm::ListBox1Click() {
     if (!CheckBox1->isChecked()) return;
     const QListWidgetItem* focused = ListBox1->currentItem();
     if (!focused) return;
-    PreviewFile(focused->text());
+    PreviewFile(EntryBytes(*focused));
 }
 
 void TMainForm::TransparentButton1Click() {
-    const QString directory = WithTrailingBackslash(FileListBox1->Directory());
     for (int i = 0; i < FileListBox1->count(); ++i) {
         QListWidgetItem* entry = FileListBox1->item(i);
         if (!entry->isSelected()) continue;
-        AddPending(directory + entry->text());
+        AddPending(FileListBox1->FileNameOf(*entry));
         entry->setSelected(false);
     }
 }
@@ -159,13 +154,13 @@ void TMainForm::TransparentButton4Click() { ListBox1->clear(); }
 
 void TMainForm::TransparentButton7Click() {
     // The folder dialog of our own, not the desktop's, so that it looks and answers alike everywhere.
-    QFileDialog MBML(this, T(texts::DirectoryDialogCaption), FileText(ZHDR.TargetDirectory));
+    QFileDialog MBML(this, T(texts::DirectoryDialogCaption), FileNameText(ZHDR.TargetDirectory));
     MBML.setObjectName(QStringLiteral("MBML"));
     MBML.setFileMode(QFileDialog::Directory);
     MBML.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     MBML.setLabelText(QFileDialog::LookIn, T(texts::DirectoryDialogTitle));
     if (MBML.exec() != QDialog::Accepted || MBML.selectedFiles().isEmpty()) return;
-    ZHDR.TargetDirectory = FileBytes(WithTrailingBackslash(MBML.selectedFiles().constFirst()));
+    ZHDR.TargetDirectory = FileNameBytes(WithTrailingBackslash(MBML.selectedFiles().constFirst()));
     ShowTargetDirectory();
 }
 
@@ -205,18 +200,18 @@ void TMainForm::N4Click() {
         return;
     {
         const WaitCursor busy;
-        for (const std::string& page : FindWebPagesBelow(FileBytes(directory))) AddPending(FileText(page));
+        for (const std::string& page : FindWebPagesBelow(FileNameBytes(directory))) AddPending(page);
     }
     ShowNotice(T(texts::ScanFinished), T(texts::CaptionTellsYou), NoticeInformation);
 }
 
 void TMainForm::TransparentButton5Click() {
     const DesktopEntryResult result =
-        RegisterDesktopEntry(FileBytes(QCoreApplication::applicationFilePath()), "tarnivel");
+        RegisterDesktopEntry(FileNameBytes(QCoreApplication::applicationFilePath()), "tarnivel");
     if (result.Done)
         ShowNotice(T(texts::Registered), T(texts::CaptionTellsYou), NoticeInformation);
     else
-        ShowFailure(this, T(texts::RegisterFailed) + FileText(result.Path) + QStringLiteral("：") +
+        ShowFailure(this, T(texts::RegisterFailed) + FileNameForDisplay(result.Path) + QStringLiteral("：") +
                               QString::fromLocal8Bit(result.Reason.c_str()));
 }
 
@@ -225,7 +220,7 @@ void TMainForm::TransparentButton9Click() {
     if (result.Done)
         ShowNotice(T(texts::Unregistered), T(texts::CaptionTellsYou), NoticeInformation);
     else
-        ShowFailure(this, T(texts::UnregisterFailed) + FileText(result.Path) + QStringLiteral("：") +
+        ShowFailure(this, T(texts::UnregisterFailed) + FileNameForDisplay(result.Path) + QStringLiteral("：") +
                               QString::fromLocal8Bit(result.Reason.c_str()));
 }
 

@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 
+#include "app/window/file_list_box.h"
+#include "html/viewer/widget/html_viewer.h"
 #include "window_fixture.h"
 
 namespace tarnivel::testing {
@@ -123,6 +125,46 @@ TEST_F(WindowTest, TheFilterDecidesWhatTheFileListShows) {
     EXPECT_EQ(names(), QStringList{"c.txt"});
     filter->setCurrentIndex(3);
     EXPECT_EQ(names(), (QStringList{"a.htm", "b.HTML", "c.txt", "d.png", "noext"}));
+}
+
+TEST(MatchesFileMask, StarsAndQuestionMarksIgnoringTheCaseOfLetters) {
+    const struct {
+        const char* name;
+        const char* mask;
+        bool matches;
+    } cases[] = {
+        {"a.htm", "*.HTM", true},      {"a.html", "*.HTM", false},   {"A.HtMl", "*.html", true},
+        {"a.htm.bak", "*.htm", false}, {"x.htm.htm", "*.htm", true}, {"ab.gif", "??.gif", true},
+        {"abc.gif", "??.gif", false},  {"noext", "*", true},         {"\xD6\xD0.HTM", "*.htm", true},
+        {"", "*", true},               {"a", "", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MatchesFileMask(c.name, c.mask), c.matches) << c.name << " ~ " << c.mask;
+}
+
+// Names are the file system's bytes, which need not be UTF-8: an old Chinese archive names its
+// pages in GBK. Such a page is listed, gathered, previewed and converted under its own name.
+TEST_F(WindowTest, APageNamedInGbkIsListedAddedAndConverted) {
+    const std::string gbkName = "\xD6\xD0\xCE\xC4.htm";  // 中文.htm
+    const std::string page = write("files/" + gbkName, "<title>GBK</title><p>words of a page</p>");
+    std::filesystem::create_directories(dir / "out");
+    Open();
+    openDirectory(dir / "files");
+    const QString shown = QStringLiteral("中文.htm");
+    clickEntry("FileListBox1", shown);
+    click("CheckBox1");  // the preview loads it
+    EXPECT_EQ(form().Preview().core().LoadedFileName(), page);
+
+    click("TransparentButton1");
+    EXPECT_EQ(pending(), QStringList{QString::fromStdString((dir / "files").string()) + "/" + shown});
+    EXPECT_EQ(form().PendingEntries(), std::vector<std::string>{page});
+
+    ModalDriver user;
+    user.ChooseDirectory(QString::fromStdString((dir / "out").string())).Answer(QMessageBox::Ok);
+    click("TransparentButton7");
+    click("GradBtn1");
+    ASSERT_EQ(user.seen.size(), 1u);
+    EXPECT_EQ(user.seen[0].Text, "转换已经完成！");
+    EXPECT_TRUE(std::filesystem::exists(dir / "out" / "\xD6\xD0\xCE\xC4.TXT"));
 }
 
 }  // namespace
