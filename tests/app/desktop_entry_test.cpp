@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
 #include "app/desktop_entry.h"
+#include "support/scratch_folder.h"
 
 namespace tarnivel {
 namespace {
@@ -44,27 +41,11 @@ TEST(DesktopEntryText, OffersTheProgramForWebPagesAndEscapesTheValue) {
 
 class DesktopEntryTest : public ::testing::Test {
 protected:
-    DesktopEntryTest() {
-        dir = std::filesystem::temp_directory_path() / ("tarnivel-entry-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        if (const char* old = std::getenv("XDG_DATA_HOME")) saved = old;
-        ::setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
-    }
-    ~DesktopEntryTest() override {
-        if (saved)
-            ::setenv("XDG_DATA_HOME", saved->c_str(), 1);
-        else
-            ::unsetenv("XDG_DATA_HOME");
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
-    std::string entry() const {
-        std::ifstream in(dir / "data/applications/QLM-Tarnivel.desktop", std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string entry() const { return testing::ReadFile(dir / "data/applications/QLM-Tarnivel.desktop"); }
 
-    std::filesystem::path dir;
-    std::optional<std::string> saved;
+    testing::ScratchFolder scratch{"entry"};
+    std::filesystem::path dir = scratch.path();
+    testing::ScopedEnvironment dataHome{"XDG_DATA_HOME", (dir / "data").string()};
 };
 
 TEST_F(DesktopEntryTest, AMovedProgramKeepsTheOldPathUntilRegisteredAgain) {
@@ -78,14 +59,13 @@ TEST_F(DesktopEntryTest, AMovedProgramKeepsTheOldPathUntilRegisteredAgain) {
 }
 
 TEST_F(DesktopEntryTest, WithoutXdgDataHomeTheEntryGoesUnderHome) {
-    ::unsetenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    const std::string savedHome = home ? home : "";
-    ::setenv("HOME", dir.c_str(), 1);
+    const testing::ScopedEnvironment home{"HOME", dir.string()};
+    {
+        const testing::ScopedEnvironment unset{"XDG_DATA_HOME", std::nullopt};
+        EXPECT_EQ(DesktopEntryDirectory(), (dir / ".local/share/applications").string() + "/");
+    }
+    const testing::ScopedEnvironment relative{"XDG_DATA_HOME", "relative/path"};  // not absolute: ignored
     EXPECT_EQ(DesktopEntryDirectory(), (dir / ".local/share/applications").string() + "/");
-    ::setenv("XDG_DATA_HOME", "relative/path", 1);  // not absolute: ignored
-    EXPECT_EQ(DesktopEntryDirectory(), (dir / ".local/share/applications").string() + "/");
-    ::setenv("HOME", savedHome.c_str(), 1);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,10 +8,10 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "app/conversion_job.h"
 #include "support/fixed_metrics_canvas.h"
+#include "support/scratch_folder.h"
 
 namespace tarnivel::testing {
 
@@ -21,9 +20,6 @@ namespace tarnivel::testing {
 class JobTest : public ::testing::Test {
 protected:
     JobTest() {
-        static std::atomic<int> serial{0};
-        dir = std::filesystem::temp_directory_path() /
-              ("tarnivel-job-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
         std::filesystem::create_directories(dir / "out");
         job.TargetDirectory = (dir / "out").string() + "/";
         ConversionReports& r = job.Reports;
@@ -36,16 +32,9 @@ protected:
             events.push_back("notice " + text + " | " + caption + " | " + std::to_string(flags));
         };
     }
-    ~JobTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
 
     std::string write(const std::string& name, std::string_view bytes) {
-        const std::filesystem::path path = dir / name;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
+        return WriteFile(dir / name, bytes);
     }
     std::string output(const std::string& name) const {
         std::ifstream in(dir / "out" / name, std::ios::binary);
@@ -60,7 +49,8 @@ protected:
         return names;
     }
 
-    std::filesystem::path dir;
+    ScratchFolder scratch{"job"};
+    std::filesystem::path dir = scratch.path();
     FixedMetricsCanvas canvas;
     ConversionJob job{canvas};
     std::vector<std::string> events;

@@ -1,10 +1,11 @@
 #include "app/web_page_search.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include "support/scratch_folder.h"
 
 namespace tarnivel {
 namespace {
@@ -12,8 +13,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(FindWebPagesBelow, HtmThenHtmlEachBreadthFirstAndNoEndlessLinks) {
-    const fs::path root = fs::temp_directory_path() / ("tarnivel-search-" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    const testing::ScratchFolder scratch("search");
+    const fs::path root = scratch.path();
     for (const char* name : {"b.htm", "a.HTML", "notes.txt", ".hidden.htm", "sub/z.Htm", "sub/deep/c.htm",
                              "sub/y.html", ".dir/d.htm", "xhtm"}) {
         fs::create_directories((root / name).parent_path());
@@ -25,7 +26,6 @@ TEST(FindWebPagesBelow, HtmThenHtmlEachBreadthFirstAndNoEndlessLinks) {
               (std::vector<std::string>{r + "b.htm", r + ".dir/d.htm", r + "sub/z.Htm", r + "sub/deep/c.htm",
                                         r + "a.HTML", r + "sub/y.html"}));
     EXPECT_TRUE(FindWebPagesBelow((root / "absent").string()).empty());
-    fs::remove_all(root);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,11 +14,11 @@
 #include <QStringList>
 #include <QToolButton>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "browser/browser_window.h"
 #include "browser/program_starter.h"
 #include "html/viewer/widget/html_viewer.h"
+#include "support/scratch_folder.h"
 
 namespace tarnivel::testing {
 
@@ -48,26 +46,15 @@ private:
 class BrowserTest : public ::testing::Test {
 protected:
     BrowserTest() {
-        static std::atomic<int> serial{0};
-        dir = std::filesystem::temp_directory_path() /
-              ("tarnivel-browser-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-        std::filesystem::create_directories(dir);
         browser.SetProgramStarter(std::make_unique<RecordingStarter>(started));
         browser.RunDialog = [this](QDialog& dialog) {
             ++dialogsRun;
             return answer ? answer(dialog) : false;
         };
     }
-    ~BrowserTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
 
     std::string write(const std::string& name, std::string_view bytes) {
-        const std::filesystem::path path = dir / name;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
+        return WriteFile(dir / name, bytes);
     }
 
     static std::string page(const std::string& title, const std::string& body) {
@@ -104,7 +91,8 @@ protected:
         mouse(QEvent::MouseButtonRelease, at, Qt::NoButton, Qt::LeftButton);
     }
 
-    std::filesystem::path dir;
+    ScratchFolder scratch{"browser"};
+    std::filesystem::path dir = scratch.path();
     std::vector<StartRequest> started;
     std::function<bool(QDialog&)> answer;
     int dialogsRun = 0;

@@ -1,18 +1,16 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/convert.h"
+#include "support/scratch_folder.h"
 
 namespace tarnivel {
 
@@ -22,13 +20,6 @@ namespace fs = std::filesystem;
 class BatchCli : public ::testing::Test {
 protected:
     BatchCli() {
-        static std::atomic<int> serial{0};
-        dir_ = fs::temp_directory_path() / ("tarnivel-cli-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-        fs::create_directories(dir_);
-    }
-    ~BatchCli() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
     }
 
     std::string Page(const std::string& name, const std::string& content) {
@@ -39,8 +30,7 @@ protected:
     }
     std::string Out(const std::string& name = "out") const { return (dir_ / name).string(); }
     static std::string Read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return testing::ReadFile(path);
     }
     // Every file below `root`, by name relative to it, with its bytes.
     static std::map<std::string, std::string> Tree(const fs::path& root) {
@@ -56,7 +46,8 @@ protected:
         return RunConvert(arguments, in, out_, errors_, terminal);
     }
 
-    fs::path dir_;
+    testing::ScratchFolder scratch{"cli"};
+    fs::path dir_ = scratch.path();
     std::ostringstream out_;
     std::ostringstream errors_;
 };

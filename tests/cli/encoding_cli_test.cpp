@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,6 +7,7 @@
 
 #include "cli/convert.h"
 #include "platform/page_encoding.h"
+#include "support/scratch_folder.h"
 
 namespace tarnivel {
 namespace {
@@ -18,14 +17,6 @@ namespace fs = std::filesystem;
 class EncodingCli : public ::testing::Test {
 protected:
     EncodingCli() {
-        static std::atomic<int> serial{0};
-        dir_ = fs::temp_directory_path() /
-               ("tarnivel-enc-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-        fs::create_directories(dir_);
-    }
-    ~EncodingCli() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
     }
 
     std::string Page(const std::string& name, const std::string& content) {
@@ -45,7 +36,8 @@ protected:
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
 
-    fs::path dir_;
+    testing::ScratchFolder scratch{"enc"};
+    fs::path dir_ = scratch.path();
     std::ostringstream errors_;
 };
 

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include <QBuffer>
@@ -16,6 +15,7 @@
 #include "platform/qt/qt_image_decoder.h"
 #include "qt_test.h"
 #include "support/gif_writer.h"
+#include "support/scratch_folder.h"
 
 namespace tarnivel::testing {
 namespace {
@@ -86,21 +86,14 @@ Bytes PngClaiming(std::uint32_t width, std::uint32_t height) {
 
 class QtImageDecoderTest : public QtTest {
    protected:
-    QtImageDecoderTest() {
-        dir = std::filesystem::temp_directory_path() / ("tarnivel-decode-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-    }
-    ~QtImageDecoderTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
     std::string write(const std::string& name, const Bytes& bytes) {
         const auto path = dir / name;
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                     static_cast<std::streamsize>(bytes.size()));
         return path.string();
     }
-    std::filesystem::path dir;
+    ScratchFolder scratch{"decode"};
+    std::filesystem::path dir = scratch.path();
     const QtImageDecoder& decoder = QtImageDecoder::Instance();
 };
 

@@ -47,17 +47,13 @@ TEST_F(ProgramStartTest, WithoutADisplayItSaysSoInOneLineAndExitsWithOne) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path out = dir / "out";
-        const fs::path errors = dir / "errors";
-        const std::string command = c.command + " >'" + out.string() + "' 2>'" + errors.string() + "'";
-        const int result = std::system(command.c_str());
-        ASSERT_TRUE(WIFEXITED(result)) << "ended by a signal";
-        EXPECT_EQ(WEXITSTATUS(result), c.status);
-        EXPECT_EQ(read(out).substr(0, c.out.size()), c.out);
+        const ProcessRun run = RunProcess(c.command, dir);
+        EXPECT_EQ(run.Status, c.status) << "-1: ended by a signal";
+        EXPECT_EQ(run.Out.substr(0, c.out.size()), c.out);
         if (c.out.empty()) {
-            EXPECT_EQ(read(out), "");
+            EXPECT_EQ(run.Out, "");
         }
-        EXPECT_EQ(read(errors), c.errors);
+        EXPECT_EQ(run.Errors, c.errors);
     }
 }
 
@@ -73,8 +69,8 @@ TEST_F(ProgramStartTest, NothingIsSavedInTheHomeFolderBetweenRuns) {
     // Qt's file dialogs keep their last folder and history in the user's settings when they close.
     const fs::path home = dir / "home";
     fs::create_directories(home);
-    qputenv("HOME", QFile::encodeName(QString::fromStdString(home.string())));
-    qunsetenv("XDG_CONFIG_HOME");
+    const ScopedEnvironment homeVariable("HOME", home.string());
+    const ScopedEnvironment configHome("XDG_CONFIG_HOME", std::nullopt);
     {
         const ProgramEnvironment environment;
         Open();

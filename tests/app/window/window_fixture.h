@@ -1,16 +1,12 @@
 #pragma once
 
-#include <atomic>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -22,6 +18,7 @@
 #include "app/window/directory_list_box.h"
 #include "app/window/main_form.h"
 #include "modal_driver.h"
+#include "support/scratch_folder.h"
 
 namespace tarnivel::testing {
 
@@ -31,15 +28,9 @@ protected:
     WindowTest() {
         // Closing the main window in a test must not end the test program's event loops.
         QApplication::setQuitOnLastWindowClosed(false);
-        static std::atomic<int> serial{0};
-        dir = std::filesystem::temp_directory_path() /
-              ("tarnivel-window-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-        std::filesystem::create_directories(dir);
     }
     ~WindowTest() override {
         windows.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
     }
 
     void Open(const std::optional<std::string>& startFile = std::nullopt) {
@@ -79,17 +70,14 @@ protected:
     }
 
     std::string write(const std::string& name, std::string_view bytes) {
-        const std::filesystem::path path = dir / name;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
+        return WriteFile(dir / name, bytes);
     }
     static std::string read(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return ReadFile(path);
     }
 
-    std::filesystem::path dir;
+    ScratchFolder scratch{"window"};
+    std::filesystem::path dir = scratch.path();
     std::unique_ptr<ApplicationWindows> windows;
 };
 

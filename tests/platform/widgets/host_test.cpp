@@ -67,14 +67,21 @@ TEST_F(ChildControlTest, KeysPassedToTheViewerArriveAfterTheCurrentEvent) {
 }
 
 TEST_F(ChildControlTest, APostedKeyForAViewerThatWentIsDropped) {
+    // A key reaching the freed widget would be a use after free, which the address sanitizer
+    // reports; the host must also stay usable for a viewer that is still there.
     auto viewer = std::make_unique<KeyRecorder>();
     QtChildControlHost viewerHost(surface, viewer.get());
     viewerHost.postKeyToViewer(KeyPageDown);
     viewer.reset();
-    QCoreApplication::processEvents();  // must not reach the freed widget
+    QCoreApplication::processEvents();
     viewerHost.postKeyToViewer(KeyPageDown);
     QCoreApplication::processEvents();
-    SUCCEED();
+
+    KeyRecorder next;
+    QtChildControlHost nextHost(surface, &next);
+    nextHost.postKeyToViewer(KeyHome);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(next.keys, std::vector<int>{Qt::Key_Home});
 }
 
 TEST_F(ChildControlTest, DestroyingTheControlTakesItsWindowAway) {

@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "fake_decoder.h"
 #include "html/images/cached_image_source.h"
 #include "html/images/gif/gif_image.h"
 #include "support/gif_writer.h"
+#include "support/scratch_folder.h"
 
 namespace tarnivel::testing {
 namespace {
@@ -26,15 +25,7 @@ const std::vector<std::uint8_t> BmpBytes = FakePictureBytes("BM", Values);
 class FetchTest : public ::testing::Test {
    protected:
     FetchTest() {
-        static std::atomic<int> serial{0};
-        dir = std::filesystem::temp_directory_path() /
-              ("tarnivel-fetch-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-        std::filesystem::create_directories(dir);
         source.Decoder = &decoder;
-    }
-    ~FetchTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
     }
     std::string write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         const auto path = dir / name;
@@ -50,7 +41,8 @@ class FetchTest : public ::testing::Test {
         return dynamic_cast<const BitmapPicture&>(*picture).Pixels();
     }
 
-    std::filesystem::path dir;
+    ScratchFolder scratch{"fetch"};
+    std::filesystem::path dir = scratch.path();
     FakeDecoder decoder;
     std::shared_ptr<TStringBitmapList> cache = std::make_shared<TStringBitmapList>();
     CachedImageSource source{cache};

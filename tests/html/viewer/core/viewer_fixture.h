@@ -1,21 +1,19 @@
 #pragma once
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "html/document/selection_text.h"
 #include "html/document/text_section.h"
 #include "html/viewer/core/viewer_core.h"
 #include "support/fixed_metrics_canvas.h"
 #include "support/memory_clipboard.h"
+#include "support/scratch_folder.h"
 
 namespace tarnivel::testing {
 
@@ -24,23 +22,13 @@ namespace tarnivel::testing {
 class ViewerTest : public ::testing::Test {
 protected:
     ViewerTest() {
-        static std::atomic<int> serial{0};
-        dir = std::filesystem::temp_directory_path() /
-              ("tarnivel-viewer-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-        std::filesystem::create_directories(dir);
         viewer.OnProcessing = [this](ViewerCore&, bool on) { processing.push_back(on); };
         viewer.OnHistoryChange = [this](ViewerCore&) { ++historyChanges; };
-    }
-    ~ViewerTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
     }
 
     // Writes a file into the scratch directory; returns its full path.
     std::string write(const std::string& name, std::string_view bytes) {
-        const std::filesystem::path path = dir / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
+        return WriteFile(dir / name, bytes);
     }
 
     // A page of `count` paragraphs "pN", with an anchor before paragraph `anchorAt` if >= 0.
@@ -76,7 +64,8 @@ protected:
     FixedMetricsCanvas canvas;
     MemoryClipboard clipboard;
     ViewerCore viewer{canvas, clipboard};
-    std::filesystem::path dir;
+    ScratchFolder scratch{"viewer"};
+    std::filesystem::path dir = scratch.path();
     std::vector<bool> processing;
     int historyChanges = 0;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,7 +7,6 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QMarginsF>
 #include <QPageLayout>
@@ -20,6 +18,7 @@
 #include "html/viewer/widget/printer_error.h"
 #include "platform/qt/qt_canvas.h"
 #include "support/memory_clipboard.h"
+#include "support/scratch_folder.h"
 
 namespace tarnivel::testing {
 
@@ -65,16 +64,10 @@ protected:
     static constexpr int PrintableOffset = 300;
 
     PrintTest() {
-        static std::atomic<int> serial{0};
-        dir = std::filesystem::temp_directory_path() /
-              ("tarnivel-print-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-        std::filesystem::create_directories(dir);
         printer = pdfPrinter(pdfPath());
     }
     ~PrintTest() override {
         printer.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
     }
 
     std::string pdfPath() const { return (dir / "out.pdf").string(); }
@@ -114,7 +107,8 @@ protected:
     QtCanvas canvas;
     MemoryClipboard clipboard;
     ViewerCore core{canvas, clipboard};
-    std::filesystem::path dir;
+    ScratchFolder scratch{"print"};
+    std::filesystem::path dir = scratch.path();
     std::unique_ptr<QPrinter> printer;
 };
 

@@ -1,16 +1,13 @@
 #pragma once
 
-#include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -22,6 +19,7 @@
 #include "html/viewer/widget/hand_cursor.h"
 #include "html/viewer/widget/html_viewer.h"
 #include "html/viewer/widget/t32_scroll_bar.h"
+#include "support/scratch_folder.h"
 
 namespace tarnivel::testing {
 
@@ -31,10 +29,6 @@ namespace tarnivel::testing {
 class ViewerWidgetTest : public ::testing::Test {
 protected:
     ViewerWidgetTest() {
-        static std::atomic<int> serial{0};
-        dir = std::filesystem::temp_directory_path() /
-              ("tarnivel-viewer-widget-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-        std::filesystem::create_directories(dir);
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
@@ -49,15 +43,9 @@ protected:
         edit->setFocus();
         QApplication::processEvents();
     }
-    ~ViewerWidgetTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
 
     std::string write(const std::string& name, std::string_view bytes) {
-        const std::filesystem::path path = dir / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
+        return WriteFile(dir / name, bytes);
     }
 
     // Loads a page and lets the viewer paint it.
@@ -140,7 +128,8 @@ protected:
     QWidget window;
     QLineEdit* edit = nullptr;
     THTMLViewer* viewer = nullptr;
-    std::filesystem::path dir;
+    ScratchFolder scratch{"viewer-widget"};
+    std::filesystem::path dir = scratch.path();
 };
 
 }  // namespace tarnivel::testing
