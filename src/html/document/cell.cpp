@@ -39,7 +39,7 @@ void TCell::ReportProcessError(const std::string& message) {
     if (OwnerDocument && OwnerDocument->ErrorBoxHandler) OwnerDocument->ErrorBoxHandler(message);
 }
 
-int TCell::LayOut(Canvas& canvas, int y, int width, int& maxWidth, int& counter) {
+int TCell::LayOut(Canvas& canvas, LayoutScratch& scratch, int y, int width, int& maxWidth, int& counter) {
     y = clampCoordinate(y);
     width = clampCoordinate(width);
     Indents->Clear();
@@ -56,7 +56,7 @@ int TCell::LayOut(Canvas& canvas, int y, int width, int& maxWidth, int& counter)
         int sectionMax = 0;
         try {
             height = clampCoordinate(static_cast<long long>(height) +
-                                     Sections[i]->LayOut(canvas, clampCoordinate(static_cast<long long>(y) + height),
+                                     Sections[i]->LayOut(canvas, scratch, clampCoordinate(static_cast<long long>(y) + height),
                                                          *Indents, sectionMax, counter));
         } catch (const EProcessError& e) {
             // The section is dropped; the positions it may have taken are given back so that the

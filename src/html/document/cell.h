@@ -12,6 +12,7 @@
 
 namespace tarnivel {
 
+class LayoutScratch;
 class TSectionList;
 
 // One vertical flow of sections with its own indents: the document body, or the contents of a
@@ -45,7 +46,7 @@ public:
     // Appends a section; a missing one is ignored.
     void Add(std::unique_ptr<TSectionBase> section);
     void ApplyDefaultFonts();
-    int LayOut(Canvas& canvas, int y, int width, int& maxWidth, int& counter);
+    int LayOut(Canvas& canvas, LayoutScratch& scratch, int y, int width, int& maxWidth, int& counter);
     void MeasureWidths(Canvas& canvas, int& minWidth, int& maxWidth);
     int Draw(Canvas& canvas, const Rect& clip, int paintWidth, int x, int y);
 

@@ -15,7 +15,7 @@ std::unique_ptr<TSectionBase> TPreFormated::CloneInto(TSectionList& target) cons
     return copy;
 }
 
-int TPreFormated::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWidth, int& counter) {
+int TPreFormated::LayOut(Canvas& canvas, LayoutScratch& scratch, int y, IndentManager& indents, int& maxWidth, int& counter) {
     // The flow is as wide as the line needs for as long as the line is laid out.
     struct FlowWidthScope {
         IndentManager& indents;
@@ -23,7 +23,7 @@ int TPreFormated::LayOut(Canvas& canvas, int y, IndentManager& indents, int& max
         ~FlowWidthScope() { indents.FlowWidth = saved; }
     } scope{indents, indents.FlowWidth};
     indents.FlowWidth = UnwrappedWidth;
-    const int height = TSection::LayOut(canvas, y, indents, maxWidth, counter);
+    const int height = TSection::LayOut(canvas, scratch, y, indents, maxWidth, counter);
     int minWidth = 0;
     MeasureWidths(canvas, minWidth, maxWidth);
     return height;

@@ -4,6 +4,7 @@
 
 #include "html/document/coordinate_limits.h"
 #include "html/document/inline_control.h"
+#include "html/document/layout_scratch.h"
 #include "html/document/text_section.h"
 #include "html/images/gif/gif_image.h"
 #include "html/images/image_source.h"
@@ -97,7 +98,8 @@ void TSectionList::SetScrollTop(int y) {
 int TSectionList::LayOut(Canvas& canvas, int y, int width, int& maxWidth, int& counter) {
     AnimationTimerEnabled = false;
     for (InlineControl* control : AllControls) control->SizeControl(canvas);
-    const int height = TCell::LayOut(canvas, y, width, maxWidth, counter);
+    LayoutScratch scratch;
+    const int height = TCell::LayOut(canvas, scratch, y, width, maxWidth, counter);
     // Animated images start afresh from frame 1 (a printing copy leaves them still).
     for (TGIFImage* image : AnimatedImages) {
         image->ShowFrame(1);

@@ -43,14 +43,14 @@ bool ThtmlTable::CanMeasureRowsInPlace() const {
     return !(CaptionOnTop && Caption->HasContent());
 }
 
-void ThtmlTable::MeasureRowHeights(Canvas& canvas) {
+void ThtmlTable::MeasureRowHeights(Canvas& canvas, LayoutScratch& scratch) {
     const int overhead = CellOverhead();
     // What a cell needs, laid out at Y 0 with positions thrown away.
     auto need = [&](TCellObj& cell) {
         cell.ContentHeight = 0;
         if (cell.HasContent()) {
             int ignoredCounter = 0;
-            cell.ContentHeight = LayOutContent(canvas, cell, 0, ignoredCounter);
+            cell.ContentHeight = LayOutContent(canvas, scratch, cell, 0, ignoredCounter);
         }
         return CellNeed(cell);
     };
@@ -94,14 +94,14 @@ void ThtmlTable::MeasureRowHeights(Canvas& canvas) {
     }
 }
 
-int ThtmlTable::LayOutContent(Canvas& canvas, TCellObj& cell, long long y, int& counter) {
+int ThtmlTable::LayOutContent(Canvas& canvas, LayoutScratch& scratch, TCellObj& cell, long long y, int& counter) {
     int ignoredWidth = 0;
     cell.Cell.BreaksLongWords = squeezed_;
-    return cell.Cell.LayOut(canvas, clampCoordinate(y), std::max(0, cell.CellWidth - CellOverhead()), ignoredWidth,
+    return cell.Cell.LayOut(canvas, scratch, clampCoordinate(y), std::max(0, cell.CellWidth - CellOverhead()), ignoredWidth,
                              counter);
 }
 
-void ThtmlTable::PlaceCell(Canvas& canvas, size_t k, TCellObj& cell, long long rowTop, int& counter, bool atRowTop) {
+void ThtmlTable::PlaceCell(Canvas& canvas, LayoutScratch& scratch, size_t k, TCellObj& cell, long long rowTop, int& counter, bool atRowTop) {
     TCellList& row = *Rows[k];
     cell.CellHeight = RowsSum(static_cast<int>(k), cell.RowSpan);
     row.SpannedHeight = std::max(row.SpannedHeight, cell.CellHeight);
@@ -113,11 +113,11 @@ void ThtmlTable::PlaceCell(Canvas& canvas, size_t k, TCellObj& cell, long long r
     ReuseNestedTables(cell.Cell);
     // A cell moved down from the top of its row takes the positions it took there.
     int cellCounter = atRowTop ? cell.Cell.FirstPos : counter;
-    LayOutContent(canvas, cell, rowTop + CellSpacing + CellPadding + cell.ValignOffset, cellCounter);
+    LayOutContent(canvas, scratch, cell, rowTop + CellSpacing + CellPadding + cell.ValignOffset, cellCounter);
     if (!atRowTop) counter = cellCounter;
 }
 
-std::optional<long long> ThtmlTable::PlaceRows(Canvas& canvas, long long rowTop, int& counter, bool measure) {
+std::optional<long long> ThtmlTable::PlaceRows(Canvas& canvas, LayoutScratch& scratch, long long rowTop, int& counter, bool measure) {
     const int overhead = CellOverhead();
     struct Spanning {
         size_t row;
@@ -136,7 +136,7 @@ std::optional<long long> ThtmlTable::PlaceRows(Canvas& canvas, long long rowTop,
                 TCellObj& cell = *cellPtr;
                 cell.ContentHeight = 0;
                 if (cell.HasContent())
-                    cell.ContentHeight = LayOutContent(canvas, cell, rowTop + CellSpacing + CellPadding, counter);
+                    cell.ContentHeight = LayOutContent(canvas, scratch, cell, rowTop + CellSpacing + CellPadding, counter);
                 if (cell.RowSpan == 1)
                     tallest = std::max(tallest, CellNeed(cell));
                 else
@@ -148,7 +148,7 @@ std::optional<long long> ThtmlTable::PlaceRows(Canvas& canvas, long long rowTop,
         height += row.RowHeight;
         row.SpannedHeight = 0;
         for (auto& cellPtr : row.Cells) {
-            if (cellPtr && (!measure || cellPtr->RowSpan == 1)) PlaceCell(canvas, k, *cellPtr, rowTop, counter, measure);
+            if (cellPtr && (!measure || cellPtr->RowSpan == 1)) PlaceCell(canvas, scratch, k, *cellPtr, rowTop, counter, measure);
         }
         rowTop += row.RowHeight;
     }
@@ -157,11 +157,11 @@ std::optional<long long> ThtmlTable::PlaceRows(Canvas& canvas, long long rowTop,
     for (const Spanning& s : spanning)
         if (RowsSum(static_cast<int>(s.row), s.cell->RowSpan) < static_cast<long long>(CellNeed(*s.cell)) + overhead)
             return std::nullopt;
-    for (const Spanning& s : spanning) PlaceCell(canvas, s.row, *s.cell, s.rowTop, counter, true);
+    for (const Spanning& s : spanning) PlaceCell(canvas, scratch, s.row, *s.cell, s.rowTop, counter, true);
     return height;
 }
 
-int ThtmlTable::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWidth, int& counter) {
+int ThtmlTable::LayOut(Canvas& canvas, LayoutScratch& scratch, int y, IndentManager& indents, int& maxWidth, int& counter) {
     const bool reuse = reuseNextLayout_;
     reuseNextLayout_ = false;
     Initialize(IsPrinting(*this, canvas));
@@ -188,7 +188,7 @@ int ThtmlTable::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWi
         TableWidth = std::max(ColumnsWidth, CaptionMinWidth);
         SetCellWidths();
         inPlace = CanMeasureRowsInPlace();
-        if (!inPlace) MeasureRowHeights(canvas);
+        if (!inPlace) MeasureRowHeights(canvas, scratch);
         measured_ = true;
         measuredAvailable_ = available;
     }
@@ -197,18 +197,18 @@ int ThtmlTable::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWi
     if (CaptionOnTop) {
         if (same) ReuseNestedTables(Caption->Cell);
         int captionMax = 0;
-        CaptionHeight = Caption->Cell.LayOut(canvas, y, TableWidth, captionMax, counter);
+        CaptionHeight = Caption->Cell.LayOut(canvas, scratch, y, TableWidth, captionMax, counter);
         height = CaptionHeight;
     }
     const int counterAfterCaption = counter;
-    std::optional<long long> rowsHeight = PlaceRows(canvas, y + height, counter, inPlace);
+    std::optional<long long> rowsHeight = PlaceRows(canvas, scratch, y + height, counter, inPlace);
     // Far down a page, coordinates may meet their bound, where a layout is no longer the same
     // wherever it starts; and a cell spanning rows may need them taller. Then the rows are
     // measured apart from their places, as tables with these always are.
     if (inPlace && (!rowsHeight || y + height + *rowsHeight > MaxCoordinate / 4)) {
         counter = counterAfterCaption;
-        MeasureRowHeights(canvas);
-        rowsHeight = PlaceRows(canvas, y + height, counter, false);
+        MeasureRowHeights(canvas, scratch);
+        rowsHeight = PlaceRows(canvas, scratch, y + height, counter, false);
     }
     height += *rowsHeight + CellSpacing;
     RowsHeight = clampCoordinate(height - (CaptionOnTop ? CaptionHeight : 0));
@@ -216,7 +216,7 @@ int ThtmlTable::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWi
     if (!CaptionOnTop) {
         if (same) ReuseNestedTables(Caption->Cell);
         int captionMax = 0;
-        CaptionHeight = Caption->Cell.LayOut(canvas, clampCoordinate(static_cast<long long>(DocTop) + RowsHeight),
+        CaptionHeight = Caption->Cell.LayOut(canvas, scratch, clampCoordinate(static_cast<long long>(DocTop) + RowsHeight),
                                               TableWidth, captionMax, counter);
         height += CaptionHeight;
     }

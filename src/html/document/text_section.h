@@ -92,7 +92,7 @@ public:
     // ---- section operations ----
     std::unique_ptr<TSectionBase> CloneInto(TSectionList& target) const override;
     void CollectSelection() override;  // with the text collectors
-    int LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWidth, int& counter) override;
+    int LayOut(Canvas& canvas, LayoutScratch& scratch, int y, IndentManager& indents, int& maxWidth, int& counter) override;
     int Draw(Canvas& canvas, const Rect& clip, IndentManager& indents, int x, int y) override;
     bool LinkAtPoint(Canvas& canvas, int x, int y, TUrlTarget& link, InlineControl*& control) override;
     int PositionAtPoint(Canvas& canvas, int x, int y, int& caretX, int& caretY, int& caretHeight,
@@ -160,6 +160,16 @@ private:
         LineShape Shape;
     };
     std::vector<ShapeSpan> lineShapes_;
+
+public:
+    // Where a layout gathers a paragraph's lines before they are copied at their exact size
+    // (see LayoutScratch).
+    struct LineBuffers {
+        std::vector<LineRec> lines;
+        std::vector<ShapeSpan> shapes;
+    };
+
+private:
     // The shape of every line when they all share one, as most sections' lines do: the spans
     // are kept for two shapes or more only, so that such a section holds no list of them.
     LineShape soleShape_;

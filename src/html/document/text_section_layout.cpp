@@ -5,6 +5,7 @@
 
 #include "html/document/coordinate_limits.h"
 #include "html/document/indent_manager.h"
+#include "html/document/layout_scratch.h"
 #include "html/document/object_cursor.h"
 #include "html/document/readable_markers.h"
 #include "html/document/section_list.h"
@@ -30,30 +31,19 @@ int controlHeight(const InlineControl& c) { return clampCoordinate(c.Height()); 
 
 }  // namespace
 
-// A layout gathers its lines in buffers kept from section to section on the thread and copies them
-// at their exact size when done: a page has thousands of sections, and growing each list a line at
-// a time was the largest source of allocations in layout.
+// A layout gathers a section's lines in the scratch buffers its document's layout lends and
+// copies them at their exact size when done.
 class TSection::LineGathering {
 public:
-    explicit LineGathering(TSection& section) : section_(section), owner_(!buffers().busy) {
-        if (!owner_) return;  // a layout within a layout grows its own lists
-        Buffers& b = buffers();
-        b.busy = true;
+    LineGathering(TSection& section, LayoutScratch& scratch) : section_(section), lease_(scratch) {
+        LineBuffers& b = lease_.buffers();
         b.lines.clear();
         b.shapes.clear();
         section_.LineList.swap(b.lines);
         section_.lineShapes_.swap(b.shapes);
     }
     ~LineGathering() {
-        if (!owner_) {
-            section_.LineList.shrink_to_fit();
-            if (keptSoleShape(section_.lineShapes_))
-                std::vector<ShapeSpan>().swap(section_.lineShapes_);
-            else
-                section_.lineShapes_.shrink_to_fit();
-            return;
-        }
-        Buffers& b = buffers();
+        LineBuffers& b = lease_.buffers();
         section_.LineList.swap(b.lines);
         section_.lineShapes_.swap(b.shapes);
         settle(section_.LineList, b.lines);
@@ -61,7 +51,6 @@ public:
             std::vector<ShapeSpan>().swap(section_.lineShapes_);
         else
             settle(section_.lineShapes_, b.shapes);
-        b.busy = false;
     }
     LineGathering(const LineGathering&) = delete;
     LineGathering& operator=(const LineGathering&) = delete;
@@ -69,15 +58,6 @@ public:
 private:
     // Beyond this many entries a buffer is given back rather than kept for the next section.
     static constexpr std::size_t KeptEntries = 1 << 14;
-    struct Buffers {
-        std::vector<LineRec> lines;
-        std::vector<ShapeSpan> shapes;
-        bool busy = false;
-    };
-    static Buffers& buffers() {
-        thread_local Buffers b;
-        return b;
-    }
     // Lines that all share one shape leave it in the section, and `shapes` empty.
     bool keptSoleShape(std::vector<ShapeSpan>& shapes) {
         if (shapes.size() != 1) return false;
@@ -97,7 +77,7 @@ private:
     }
 
     TSection& section_;
-    bool owner_;
+    LayoutScratch::Lease lease_;
 };
 
 struct TSection::LineBuilder {
@@ -300,7 +280,7 @@ void TSection::CompleteLine(LineBuilder& b, TFontList::Cursor runs, int start, i
     AddLine(line, shape);
 }
 
-int TSection::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWidth, int& counter) {
+int TSection::LayOut(Canvas& canvas, LayoutScratch& scratch, int y, IndentManager& indents, int& maxWidth, int& counter) {
     DocTop = y;
     FirstPos = counter;
     BlockHeight = 0;
@@ -340,7 +320,7 @@ int TSection::LayOut(Canvas& canvas, int y, IndentManager& indents, int& maxWidt
     // From here on only this section selects fonts on the canvas.
     RunFontSelector fonts(canvas);
     LineBuilder b{fonts, indents, y, 0, {}};
-    LineGathering gathering(*this);
+    LineGathering gathering(*this, scratch);
     const int clearance = Clearance(indents, y);
     if (clearance > 0) {
         LineShape clear;

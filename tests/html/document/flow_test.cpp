@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "html/document/layout_scratch.h"
 #include "html/document/process_error.h"
 #include "layout_fixture.h"
 
@@ -10,7 +11,7 @@ namespace {
 // A section that cannot be laid out, after taking some positions as a table does.
 class FailingSection : public TSectionBase {
 public:
-    int LayOut(Canvas&, int, IndentManager&, int&, int& counter) override {
+    int LayOut(Canvas&, LayoutScratch&, int, IndentManager&, int&, int& counter) override {
         counter += 3;
         throw EProcessError("Table has too many Columns");
     }
@@ -47,7 +48,7 @@ TEST_F(LayoutTest, SectionThatCannotBeLaidOutIsDroppedAndReported) {
 TEST_F(LayoutTest, OtherFailuresPassOn) {
     class Broken : public TSectionBase {
     public:
-        int LayOut(Canvas&, int, IndentManager&, int&, int&) override { throw std::logic_error("bug"); }
+        int LayOut(Canvas&, LayoutScratch&, int, IndentManager&, int&, int&) override { throw std::logic_error("bug"); }
     };
     document.Add(std::make_unique<Broken>());
     EXPECT_THROW(layOut(600), std::logic_error);

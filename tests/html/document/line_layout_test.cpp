@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "html/document/layout_scratch.h"
 #include "layout_fixture.h"
 
 namespace tarnivel::testing {
@@ -252,13 +253,14 @@ TEST_F(LayoutTest, ClearanceMovesBelowFloats) {
         TSection empty(0, AlignTextLeft, nullptr, font);
         empty.ClearMode = c.mode;
         int maxWidth = 0, counter = 0;
-        EXPECT_EQ(empty.LayOut(canvas, 140, indents, maxWidth, counter), c.height);
+        LayoutScratch scratch;
+        EXPECT_EQ(empty.LayOut(canvas, scratch, 140, indents, maxWidth, counter), c.height);
         EXPECT_TRUE(empty.LineList.empty());
 
         TSection withText(0, AlignTextLeft, nullptr, font);
         withText.ClearMode = c.mode;
         withText.AppendText("ab");
-        EXPECT_EQ(withText.LayOut(canvas, 140, indents, maxWidth, counter), c.height + 16);
+        EXPECT_EQ(withText.LayOut(canvas, scratch, 140, indents, maxWidth, counter), c.height + 16);
         ASSERT_EQ(withText.LineList.size(), c.height > 0 ? 2u : 1u);
         EXPECT_EQ(withText.LineList.back().LineIndent, c.height > 0 || c.floatSide == 3 ? 0 : 120);
     }

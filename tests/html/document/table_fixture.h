@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "html/document/layout_scratch.h"
 #include "html/document/indent_manager.h"
 #include "html/document/section_list.h"
 #include "html/document/table.h"
@@ -24,7 +25,7 @@ public:
     std::unique_ptr<TSectionBase> CloneInto(TSectionList&) const override {
         return std::make_unique<FixedBox>(min_, max_, height_);
     }
-    int LayOut(Canvas&, int y, IndentManager& indents, int& maxWidth, int& counter) override {
+    int LayOut(Canvas&, LayoutScratch&, int y, IndentManager& indents, int& maxWidth, int& counter) override {
         FirstPos = counter;
         DocTop = y;
         laidWidth = indents.RightLimitAt(y) - indents.LeftLimitAt(y);
