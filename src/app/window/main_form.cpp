@@ -135,6 +135,15 @@ void TMainForm::BuildActions() {
 }
 
 void TMainForm::BuildControls() {
+    BuildFolderColumns();
+    BuildPendingColumn();
+    BuildToolBar();
+    BuildPreview();
+    BuildStatusStrip();
+    ConnectControls();
+}
+
+void TMainForm::BuildFolderColumns() {
     // Left column: where to look.
     DriveComboBox1 = new DriveComboBox(this);
     DriveComboBox1->setToolTip(T(texts::HintDriveList));
@@ -161,7 +170,9 @@ void TMainForm::BuildControls() {
     FileListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FileListBox1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(FileListBox1->viewport()->mapToGlobal(at)); });
+}
 
+void TMainForm::BuildPendingColumn() {
     // Right column: the pending list and its buttons.
     TransparentButton1 = new GlyphButton(QStringLiteral("TransparentButton1"), addAction_, this);
     TransparentButton2 = new GlyphButton(QStringLiteral("TransparentButton2"), convertAllAction_, this);
@@ -171,7 +182,9 @@ void TMainForm::BuildControls() {
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setToolTip(T(texts::HintPending));
+}
 
+void TMainForm::BuildToolBar() {
     // Tool bar.
     CheckBox1 = new QCheckBox(T(texts::PreviewCaption), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
@@ -188,7 +201,9 @@ void TMainForm::BuildControls() {
     GIFAnimator1 = new BannerAnimator(PictureSeries(QStringLiteral("banner")), 180, this);
     GIFAnimator1->setObjectName(QStringLiteral("GIFAnimator1"));
     GIFAnimator1->setFixedSize(120, 36);
+}
 
+void TMainForm::BuildPreview() {
     // The preview.
     YL = new THTMLViewer(this);
     YL->setObjectName(QStringLiteral("YL"));
@@ -202,7 +217,9 @@ void TMainForm::BuildControls() {
     preview.PrintMarginRight = 2.0;
     preview.PrintMarginTop = 2.5;
     preview.PrintMarginBottom = 2.0;
+}
 
+void TMainForm::BuildStatusStrip() {
     // Bottom strip and status bar.
     GradBtn1 = new GradientButton(QStringLiteral("GradBtn1"), T(texts::StartCaption), T(texts::HintStart), this);
     GradBtn1->setFixedSize(96, 28);
@@ -246,7 +263,9 @@ void TMainForm::BuildControls() {
         }(),
         T(texts::TrayHint), this);
     TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));
+}
 
+void TMainForm::ConnectControls() {
     connect(DriveComboBox1, &DriveComboBox::DriveChanged, DirectoryListBox1, &DirectoryListBox::SetDirectory);
     connect(DirectoryListBox1, &DirectoryListBox::DirectoryChanged, FileListBox1, &FileListBox::SetDirectory);
     connect(DirectoryListBox1, &DirectoryListBox::DirectoryChanged, DriveComboBox1, &DriveComboBox::SelectDriveOf);

@@ -70,6 +70,15 @@ protected:
 
 private:
     void BuildControls();
+    // BuildControls' parts, in its order: the folder and file lists, the pending list with its
+    // buttons, the tool bar, the preview (after the tool bar: it takes the images box's state),
+    // the bottom strip with the status bar, then the signals between them.
+    void BuildFolderColumns();
+    void BuildPendingColumn();
+    void BuildToolBar();
+    void BuildPreview();
+    void BuildStatusStrip();
+    void ConnectControls();
     void BuildActions();
     void LayOutControls();
     void FormCreate(const std::optional<std::string>& startFile);

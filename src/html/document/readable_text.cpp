@@ -69,12 +69,15 @@ public:
         return rows;
     }
 
-private:
+    // The grid column of pixel X, and the columns a text takes.
     int Column(long long x) const {
         if (x <= 0) return 0;
         return static_cast<int>(std::min((x + columnWidth_ / 2) / columnWidth_, MaxColumn));
     }
+    int Columns(std::string_view text) const { return static_cast<int>(displayColumns(text, encoding_)); }
+    PageEncoding Encoding() const { return encoding_; }
 
+private:
     // Vertical space and rules: an empty row where they stand.
     static void Gap(long long top, int height, Pieces& out) {
         if (height > 0) out.push_back({Units(top), Units(height), 0, {}});
@@ -82,8 +85,6 @@ private:
 
     void Text(TSection& section, long long flowX, Pieces& out);
     void Table(ThtmlTable& table, long long flowX, Pieces& out);
-
-    int Columns(std::string_view text) const { return static_cast<int>(displayColumns(text, encoding_)); }
 
     const int columnWidth_;
     const PageEncoding encoding_;
@@ -185,138 +186,179 @@ void ReadableWalk::Text(TSection& section, long long flowX, Pieces& out) {
     }
 }
 
-void ReadableWalk::Table(ThtmlTable& table, long long flowX, Pieces& out) {
-    if (table.HasTooManyColumns()) return;
-    if (table.Caption) Flow(table.Caption->Cell, flowX + table.TableIndent, out);
-    const int rows = static_cast<int>(table.Rows.size());
-    int columns = 0;
-    for (const auto& row : table.Rows) columns = std::max(columns, row->Count());
-    if (rows == 0 || columns == 0) return;
+// One table's text on the grid, built in steps: the cells' blocks of lines and the grid slots
+// each cell covers, where each column's text starts, the row band each line stands in, then the
+// lines of the bands with the frame's rules and bars when the table has a border.
+class TableText {
+public:
+    TableText(ReadableWalk& walk, ThtmlTable& table)
+        : walk_(walk), table_(table), rows_(static_cast<int>(table.Rows.size())), framed_(table.HasBorder),
+          gap_(framed_ ? 3 : 1) {
+        for (const auto& row : table.Rows) columns_ = std::max(columns_, row->Count());
+    }
 
-    // Which cell covers each slot of the grid, spans included.
-    std::vector<const TCellObj*> owners(static_cast<std::size_t>(rows) * columns, nullptr);
-    auto owner = [&](int r, int c) -> const TCellObj*& { return owners[static_cast<std::size_t>(r) * columns + c]; };
+    bool Empty() const { return rows_ == 0 || columns_ == 0; }
+
+    // The table's lines, each a piece at column 0 with its top and height.
+    Pieces Lines() {
+        GatherBlocks();
+        PlaceColumns();
+        SortIntoBands();
+        for (int b = 0; b < rows_; ++b) {
+            if (framed_) Emit(Units(rowTop_[static_cast<std::size_t>(b)]), 1, Rule(b));
+            Pieces& band = bands_[static_cast<std::size_t>(b)];
+            const GridRows groups = GroupIntoRows(band, true);
+            if (groups.Count() == 0 && framed_)
+                Emit(Units(rowTop_[static_cast<std::size_t>(b)]),
+                     Units(std::max(table_.Rows[static_cast<std::size_t>(b)]->RowHeight, 1)), FramedRow(b));
+            for (std::size_t r = 0; r < groups.Count(); ++r) {
+                GridLine text(walk_.Encoding(), FramedRow(b));
+                for (std::size_t k = groups.Starts[r]; k < groups.Starts[r + 1]; ++k)
+                    text.Place(band[groups.Order[k]].Column, band[groups.Order[k]].Text);
+                const GridPiece& first = band[groups.First[r]];
+                Emit(first.Top, first.Height, text.Take());
+            }
+        }
+        if (framed_) Emit(Units(rowTop_[static_cast<std::size_t>(rows_)]) - 1, 1, Rule(rows_));
+        return std::move(lines_);
+    }
+
+private:
     struct Block {
         int row, column, rowSpan, columnSpan;
         std::vector<GridRow> lines;
         int width = 0;
     };
-    std::vector<Block> blocks;
-    for (int r = 0; r < rows; ++r) {
-        const TCellList& row = *table.Rows[static_cast<std::size_t>(r)];
-        for (int c = 0; c < row.Count(); ++c) {
-            TCellObj* cell = row.Cells[static_cast<std::size_t>(c)].get();
-            if (!cell) continue;
-            const int rowSpan = std::clamp(cell->RowSpan, 1, rows - r);
-            const int columnSpan = std::clamp(cell->ColSpan, 1, columns - c);
-            for (int rr = r; rr < r + rowSpan; ++rr)
-                for (int cc = c; cc < c + columnSpan; ++cc)
-                    if (!owner(rr, cc)) owner(rr, cc) = cell;
-            if (!cell->HasContent()) continue;
-            Block block{r, c, rowSpan, columnSpan, FlowRows(cell->Cell)};
-            for (const GridRow& line : block.lines)
-                block.width = std::max(block.width, Columns(line.Text));
-            blocks.push_back(std::move(block));
+
+    const TCellObj*& Owner(int r, int c) { return owners_[static_cast<std::size_t>(r) * columns_ + c]; }
+    int Start(int column) const { return start_[static_cast<std::size_t>(column)]; }
+
+    // Which cell covers each slot of the grid, spans included, and each cell's lines.
+    void GatherBlocks() {
+        owners_.assign(static_cast<std::size_t>(rows_) * columns_, nullptr);
+        for (int r = 0; r < rows_; ++r) {
+            const TCellList& row = *table_.Rows[static_cast<std::size_t>(r)];
+            for (int c = 0; c < row.Count(); ++c) {
+                TCellObj* cell = row.Cells[static_cast<std::size_t>(c)].get();
+                if (!cell) continue;
+                const int rowSpan = std::clamp(cell->RowSpan, 1, rows_ - r);
+                const int columnSpan = std::clamp(cell->ColSpan, 1, columns_ - c);
+                for (int rr = r; rr < r + rowSpan; ++rr)
+                    for (int cc = c; cc < c + columnSpan; ++cc)
+                        if (!Owner(rr, cc)) Owner(rr, cc) = cell;
+                if (!cell->HasContent()) continue;
+                Block block{r, c, rowSpan, columnSpan, walk_.FlowRows(cell->Cell)};
+                for (const GridRow& line : block.lines) block.width = std::max(block.width, walk_.Columns(line.Text));
+                blocks_.push_back(std::move(block));
+            }
         }
     }
 
     // Where each column's text starts, in characters from the table's left: at its laid-out X,
     // and beyond the widest text of the cells before it with a gap (" | " when framed).
-    const bool framed = table.HasBorder;
-    const int gap = framed ? 3 : 1;
-    std::vector<long long> pixelX(static_cast<std::size_t>(columns) + 1, 0);
-    for (int c = 0; c < columns; ++c)
-        pixelX[static_cast<std::size_t>(c) + 1] =
-            pixelX[static_cast<std::size_t>(c)] +
-            (c < static_cast<int>(table.ColWidths.size()) ? table.ColWidths[static_cast<std::size_t>(c)] : 0);
-    std::vector<int> start(static_cast<std::size_t>(columns) + 1, framed ? 2 : 0);
-    for (int m = 1; m <= columns; ++m) {
-        int& at = start[static_cast<std::size_t>(m)];
-        at = std::max(start[static_cast<std::size_t>(m) - 1] + gap,
-                      start[0] + Column(pixelX[static_cast<std::size_t>(m)]));
-        for (const Block& block : blocks)
-            if (block.column + block.columnSpan == m)
-                at = std::max(at, start[static_cast<std::size_t>(block.column)] + block.width + gap);
-        at = static_cast<int>(std::min<long long>(at, MaxColumn));
+    void PlaceColumns() {
+        std::vector<long long> pixelX(static_cast<std::size_t>(columns_) + 1, 0);
+        for (int c = 0; c < columns_; ++c)
+            pixelX[static_cast<std::size_t>(c) + 1] =
+                pixelX[static_cast<std::size_t>(c)] +
+                (c < static_cast<int>(table_.ColWidths.size()) ? table_.ColWidths[static_cast<std::size_t>(c)] : 0);
+        start_.assign(static_cast<std::size_t>(columns_) + 1, framed_ ? 2 : 0);
+        for (int m = 1; m <= columns_; ++m) {
+            int& at = start_[static_cast<std::size_t>(m)];
+            at = std::max(Start(m - 1) + gap_, Start(0) + walk_.Column(pixelX[static_cast<std::size_t>(m)]));
+            for (const Block& block : blocks_)
+                if (block.column + block.columnSpan == m) at = std::max(at, Start(block.column) + block.width + gap_);
+            at = static_cast<int>(std::min<long long>(at, MaxColumn));
+        }
+        lineWidth_ = Start(columns_) - (framed_ ? 1 : gap_);
     }
 
     // Every line of a cell goes to the row band it stands in.
-    std::vector<long long> rowTop(static_cast<std::size_t>(rows) + 1);
-    rowTop[0] = static_cast<long long>(table.DocTop) + (table.CaptionOnTop ? table.CaptionHeight : 0);
-    for (int r = 0; r < rows; ++r)
-        rowTop[static_cast<std::size_t>(r) + 1] =
-            rowTop[static_cast<std::size_t>(r)] + table.Rows[static_cast<std::size_t>(r)]->RowHeight;
-    std::vector<Pieces> bands(static_cast<std::size_t>(rows));
-    for (Block& block : blocks) {
-        for (GridRow& line : block.lines) {
-            int band = block.row;
-            while (band + 1 < block.row + block.rowSpan &&
-                   Units(rowTop[static_cast<std::size_t>(band) + 1]) <= line.Top)
-                ++band;
-            bands[static_cast<std::size_t>(band)].push_back(
-                {line.Top, line.Height, start[static_cast<std::size_t>(block.column)], std::move(line.Text)});
+    void SortIntoBands() {
+        rowTop_.assign(static_cast<std::size_t>(rows_) + 1, 0);
+        rowTop_[0] = static_cast<long long>(table_.DocTop) + (table_.CaptionOnTop ? table_.CaptionHeight : 0);
+        for (int r = 0; r < rows_; ++r)
+            rowTop_[static_cast<std::size_t>(r) + 1] =
+                rowTop_[static_cast<std::size_t>(r)] + table_.Rows[static_cast<std::size_t>(r)]->RowHeight;
+        bands_.assign(static_cast<std::size_t>(rows_), {});
+        for (Block& block : blocks_) {
+            for (GridRow& line : block.lines) {
+                int band = block.row;
+                while (band + 1 < block.row + block.rowSpan &&
+                       Units(rowTop_[static_cast<std::size_t>(band) + 1]) <= line.Top)
+                    ++band;
+                bands_[static_cast<std::size_t>(band)].push_back({line.Top, line.Height, Start(block.column), std::move(line.Text)});
+            }
         }
     }
 
-    const int lineWidth = start[static_cast<std::size_t>(columns)] - (framed ? 1 : gap);
-    auto covered = [&](int boundary, int c) {
-        return boundary > 0 && boundary < rows && owner(boundary - 1, c) &&
-               owner(boundary - 1, c) == owner(boundary, c);
-    };
-    // The frame's line above row band `boundary` (below the last when it equals `rows`).
-    auto rule = [&](int boundary) {
-        std::string line(static_cast<std::size_t>(std::max(lineWidth, 0)), '-');
-        for (int c = 0; c <= columns; ++c) {
-            const std::size_t at = static_cast<std::size_t>(start[static_cast<std::size_t>(c)] - 2);
-            if (c < columns && covered(boundary, c)) {
+    // Whether one cell covers column `c` on both sides of the boundary above row band `boundary`.
+    bool Covered(int boundary, int c) {
+        return boundary > 0 && boundary < rows_ && Owner(boundary - 1, c) && Owner(boundary - 1, c) == Owner(boundary, c);
+    }
+
+    // The frame's line above row band `boundary` (below the last when it equals the row count).
+    std::string Rule(int boundary) {
+        std::string line(static_cast<std::size_t>(std::max(lineWidth_, 0)), '-');
+        for (int c = 0; c <= columns_; ++c) {
+            const std::size_t at = static_cast<std::size_t>(Start(c) - 2);
+            if (c < columns_ && Covered(boundary, c)) {
                 // Columns held at the largest column can stand on one another.
-                const std::size_t next = static_cast<std::size_t>(start[static_cast<std::size_t>(c) + 1] - 2);
+                const std::size_t next = static_cast<std::size_t>(Start(c + 1) - 2);
                 if (next > at + 1)
                     std::fill(line.begin() + static_cast<std::ptrdiff_t>(at) + 1,
                               line.begin() + static_cast<std::ptrdiff_t>(next), ' ');
             }
-            const bool ruleLeft = c > 0 && !covered(boundary, c - 1);
-            const bool ruleRight = c < columns && !covered(boundary, c);
+            const bool ruleLeft = c > 0 && !Covered(boundary, c - 1);
+            const bool ruleRight = c < columns_ && !Covered(boundary, c);
             const bool oneCell =
-                c > 0 && c < columns && !ruleLeft && !ruleRight && owner(boundary, c - 1) == owner(boundary, c);
+                c > 0 && c < columns_ && !ruleLeft && !ruleRight && Owner(boundary, c - 1) == Owner(boundary, c);
             line[at] = ruleLeft || ruleRight ? '+' : oneCell ? ' ' : '|';
         }
         return line;
-    };
-    // A row of text in band `band`: the frame's bars at the left edge of every cell and at the right.
-    auto framedRow = [&](int band) {
-        std::string line(static_cast<std::size_t>(std::max(lineWidth, 0)), ' ');
-        if (!framed) return std::string();
-        for (int c = 0; c <= columns; ++c)
-            if (c == 0 || c == columns || owner(band, c) != owner(band, c - 1))
-                line[static_cast<std::size_t>(start[static_cast<std::size_t>(c)] - 2)] = '|';
-        return line;
-    };
-
-    Pieces lines;
-    std::int64_t lastTop = INT64_MIN;
-    auto emit = [&](std::int64_t top, std::int64_t height, std::string text) {
-        top = lastTop == INT64_MIN ? top : std::max(top, lastTop + 1);
-        TrimRight(text);
-        lines.push_back({top, height, 0, std::move(text)});
-        lastTop = top;
-    };
-    for (int b = 0; b < rows; ++b) {
-        if (framed) emit(Units(rowTop[static_cast<std::size_t>(b)]), 1, rule(b));
-        Pieces& band = bands[static_cast<std::size_t>(b)];
-        const GridRows groups = GroupIntoRows(band, true);
-        if (groups.Count() == 0 && framed)
-            emit(Units(rowTop[static_cast<std::size_t>(b)]),
-                 Units(std::max(table.Rows[static_cast<std::size_t>(b)]->RowHeight, 1)), framedRow(b));
-        for (std::size_t r = 0; r < groups.Count(); ++r) {
-            GridLine text(encoding_, framedRow(b));
-            for (std::size_t k = groups.Starts[r]; k < groups.Starts[r + 1]; ++k)
-                text.Place(band[groups.Order[k]].Column, band[groups.Order[k]].Text);
-            const GridPiece& first = band[groups.First[r]];
-            emit(first.Top, first.Height, text.Take());
-        }
     }
-    if (framed) emit(Units(rowTop[static_cast<std::size_t>(rows)]) - 1, 1, rule(rows));
+
+    // A row of text in band `band`: the frame's bars at the left edge of every cell and at the
+    // right; nothing when the table has no frame.
+    std::string FramedRow(int band) {
+        if (!framed_) return std::string();
+        std::string line(static_cast<std::size_t>(std::max(lineWidth_, 0)), ' ');
+        for (int c = 0; c <= columns_; ++c)
+            if (c == 0 || c == columns_ || Owner(band, c) != Owner(band, c - 1))
+                line[static_cast<std::size_t>(Start(c) - 2)] = '|';
+        return line;
+    }
+
+    // A line below the one before it, whatever the tops its cells gave.
+    void Emit(std::int64_t top, std::int64_t height, std::string text) {
+        top = lastTop_ == INT64_MIN ? top : std::max(top, lastTop_ + 1);
+        TrimRight(text);
+        lines_.push_back({top, height, 0, std::move(text)});
+        lastTop_ = top;
+    }
+
+    ReadableWalk& walk_;
+    ThtmlTable& table_;
+    const int rows_;
+    int columns_ = 0;
+    const bool framed_;
+    const int gap_;
+    std::vector<const TCellObj*> owners_;
+    std::vector<Block> blocks_;
+    std::vector<int> start_;
+    int lineWidth_ = 0;
+    std::vector<long long> rowTop_;
+    std::vector<Pieces> bands_;
+    Pieces lines_;
+    std::int64_t lastTop_ = INT64_MIN;
+};
+
+void ReadableWalk::Table(ThtmlTable& table, long long flowX, Pieces& out) {
+    if (table.HasTooManyColumns()) return;
+    if (table.Caption) Flow(table.Caption->Cell, flowX + table.TableIndent, out);
+    TableText text(*this, table);
+    if (text.Empty()) return;
+    Pieces lines = text.Lines();
 
     // The table's rows stay rows of their own in the flow around it.
     const int column = Column(flowX + table.GridIndent);

@@ -94,6 +94,12 @@ void QtCanvas::drawText(int x, int baselineY, std::string_view bytes, bool opaqu
     // are drawn as one run at those positions, with no shaping that could add kerning or
     // ligatures. Characters the face lacks come from its Chinese fallback or, failing that, from
     // Qt one at a time.
+    const long long pen = placeCharacters(x, baselineY, bytes);
+    drawPlacedCharacters();
+    drawDecorations(x, baselineY, static_cast<int>(std::min<long long>(pen - x, INT_MAX)), colour);
+}
+
+long long QtCanvas::placeCharacters(int x, int baselineY, std::string_view bytes) {
     chars_.resize(0);
     positions_.resize(0);
     long long pen = x;
@@ -126,7 +132,10 @@ void QtCanvas::drawText(int x, int baselineY, std::string_view bytes, bool opaqu
         }
         pen += advance;
     }
+    return pen;
+}
 
+void QtCanvas::drawPlacedCharacters() {
     const QRawFont& raw = font_->rawFont();
     glyphs_.resize(chars_.size());
     int found = static_cast<int>(glyphs_.size());
@@ -167,23 +176,22 @@ void QtCanvas::drawText(int x, int baselineY, std::string_view bytes, bool opaqu
     positions_.resize(kept);
     drawGlyphs(raw, glyphs_, positions_);
     if (!fallbackGlyphs_.isEmpty()) drawGlyphs(font_->chineseFallback(), fallbackGlyphs_, fallbackPositions_);
+}
 
+void QtCanvas::drawDecorations(int x, int baselineY, int width, const QColor& colour) {
     const QFont& font = font_->font();
-    if (font.underline() || font.strikeOut()) {
-        // Drawn here rather than by Qt so that they span exactly the measured width, however
-        // the characters were split between the face and its fallback.
-        const FontAdvances::Decorations& d = font_->decorations();
-        const int width = static_cast<int>(std::min<long long>(pen - x, INT_MAX));
-        if (font.underline()) {
-            // Below the baseline, but never out of the text's cell.
-            const int top = std::min(baselineY + d.underlineBelowBaseline,
-                                     baselineY + font_->metrics().descent - d.lineWidth);
-            painter_->fillRect(QRect(x, std::max(top, baselineY), width, d.lineWidth), colour);
-        }
-        if (font.strikeOut()) {
-            painter_->fillRect(
-                QRect(x, baselineY - d.strikeOutAboveBaseline - d.lineWidth, width, d.lineWidth), colour);
-        }
+    if (!font.underline() && !font.strikeOut()) return;
+    // Drawn here rather than by Qt so that they span exactly the measured width, however the
+    // characters were split between the face and its fallback.
+    const FontAdvances::Decorations& d = font_->decorations();
+    if (font.underline()) {
+        // Below the baseline, but never out of the text's cell.
+        const int top =
+            std::min(baselineY + d.underlineBelowBaseline, baselineY + font_->metrics().descent - d.lineWidth);
+        painter_->fillRect(QRect(x, std::max(top, baselineY), width, d.lineWidth), colour);
+    }
+    if (font.strikeOut()) {
+        painter_->fillRect(QRect(x, baselineY - d.strikeOutAboveBaseline - d.lineWidth, width, d.lineWidth), colour);
     }
 }
 

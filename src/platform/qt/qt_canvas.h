@@ -70,6 +70,11 @@ public:
     const QFont& qtFont() const { return font_->font(); }
 
 private:
+    // drawText's steps: each character's glyph and measured position (returns the pen's end),
+    // the glyphs drawn in runs by face, then underline and strike-out across `width`.
+    long long placeCharacters(int x, int baselineY, std::string_view bytes);
+    void drawPlacedCharacters();
+    void drawDecorations(int x, int baselineY, int width, const QColor& colour);
     void drawGlyphs(const QRawFont& face, const QList<quint32>& glyphs, const QList<QPointF>& positions);
     FontAdvances* recentFontFor(const FontDescription& font);
 
