@@ -2,23 +2,17 @@
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/conversion_viewer.h"
+#include "app/conversion_write_error.h"
 #include "app/output_encoding.h"
 #include "app/text_file_writer.h"
 #include "html/reader/page_file.h"
 #include "platform/column_canvas.h"
 
 namespace tarnivel {
-
-// Writing a converted file failed; the message names the file and the system's reason.
-class EConversionWriteError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // How the laid-out lines of a page become text: one text line per laid-out line, or text placed
 // on a character grid for reading (see ReadableText).

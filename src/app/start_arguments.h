@@ -30,8 +30,8 @@ EarlyRequest FindEarlyRequest(const std::vector<std::string>& arguments);
 
 inline constexpr const char* StartUsage =
     "Usage: tarnivel [FILE]\n"
-    "       tarnivel --browse [FILE]\n"
-    "       tarnivel --help | --version\n";
+    "  or:  tarnivel --browse [FILE]\n"
+    "  or:  tarnivel --help | --version\n";
 
 // The whole --help text, usage first.
 std::string StartHelp();

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "app/conversion_job.h"
+#include "app/conversion_write_error.h"
 #include "html/document/section_list.h"
 #include "html/document/selection_walk.h"
 #include "html/document/text_markers.h"

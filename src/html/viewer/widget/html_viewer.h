@@ -11,7 +11,6 @@
 
 #include "html/viewer/core/viewer_core.h"
 #include "html/viewer/widget/document_print_job.h"
-#include "html/viewer/widget/widget_viewer_core.h"
 #include "platform/colour.h"
 #include "platform/pixel_image.h"
 #include "platform/qt/qt_canvas.h"
@@ -160,7 +159,7 @@ private:
 
     QtCanvas measuringCanvas_;
     QtClipboard clipboard_;
-    std::unique_ptr<WidgetViewerCore> core_;
+    std::unique_ptr<ViewerCore> core_;
     TPaintPanel* panel_ = nullptr;
     // The document's form controls are widgets on the panel; keys they pass on come here.
     std::unique_ptr<QtChildControlHost> controlHost_;
