@@ -22,12 +22,24 @@ endfunction()
 function(tarnivel_test name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/widgets/|/tests/app/window/")
+  set(libraries ${ARGN})
+  if(NOT TARNIVEL_QT)
+    # Without Qt, the tests that include a Qt header, directly or through the Qt platform, are
+    # left out, and so are the Qt libraries.
+    foreach(source ${sources})
+      file(STRINGS ${source} qt_includes REGEX "#include [<\"](Q[A-Za-z]|platform/qt/|qt_test\\.h)")
+      if(qt_includes)
+        list(REMOVE_ITEM sources ${source})
+      endif()
+    endforeach()
+    list(FILTER libraries EXCLUDE REGEX "_qt$|^Qt6::")
+  endif()
   if(NOT sources)
     return()
   endif()
   # The sanitizer options are built into every test so they hold however the test is started.
   add_executable(${name} ${sources} ${CMAKE_CURRENT_SOURCE_DIR}/sanitizer_options.cpp)
-  target_link_libraries(${name} PRIVATE ${ARGN} tarnivel_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${libraries} tarnivel_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE TARNIVEL_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
@@ -38,7 +50,7 @@ endfunction()
 # main makes the QApplication first.
 function(tarnivel_widget_test name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
-  if(NOT sources)
+  if(NOT sources OR NOT TARNIVEL_QT)
     return()
   endif()
   add_executable(${name} ${sources} ${CMAKE_CURRENT_SOURCE_DIR}/sanitizer_options.cpp
