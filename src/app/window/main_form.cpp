@@ -91,7 +91,7 @@ TMainForm::TMainForm(const std::optional<std::string>& startFile, QWidget* paren
     BuildControls();
     LayOutControls();
     WireConversionReports();
-    FormCreate(startFile);
+    setUpAtStart(startFile);
 }
 
 TMainForm::~TMainForm() = default;
@@ -99,7 +99,7 @@ TMainForm::~TMainForm() = default;
 void TMainForm::BuildActions() {
     addAction_ = MakeAction(QStringLiteral("N3"), T(texts::MenuAddToList), T(texts::HintAddPending),
                             QStringLiteral("add"), this);
-    N3 = addAction_;
+    addItem_ = addAction_;
     convertAllAction_ = MakeAction(QStringLiteral("ConvertAll"), T(texts::HintConvertAll), T(texts::HintConvertAll),
                                    QStringLiteral("add-all"), this);
     removeAction_ = MakeAction(QStringLiteral("Remove"), T(texts::HintRemove), T(texts::HintRemove),
@@ -116,22 +116,22 @@ void TMainForm::BuildActions() {
                                    T(texts::HintUnregister), QStringLiteral("unregister"), this);
     aboutAction_ = MakeAction(QStringLiteral("About"), T(texts::HintAbout), T(texts::HintAbout),
                               QStringLiteral("info"), this);
-    N1 = MakeAction(QStringLiteral("N1"), T(texts::MenuBrowse), {}, {}, this);
-    N2 = MakeAction(QStringLiteral("N2"), T(texts::MenuConvertNow), {}, {}, this);
-    N4 = MakeAction(QStringLiteral("N4"), T(texts::MenuAddTree), {}, {}, this);
+    browseItem_ = MakeAction(QStringLiteral("N1"), T(texts::MenuBrowse), {}, {}, this);
+    convertNowItem_ = MakeAction(QStringLiteral("N2"), T(texts::MenuConvertNow), {}, {}, this);
+    addTreeItem_ = MakeAction(QStringLiteral("N4"), T(texts::MenuAddTree), {}, {}, this);
 
-    connect(addAction_, &QAction::triggered, this, &TMainForm::TransparentButton1Click);
-    connect(convertAllAction_, &QAction::triggered, this, &TMainForm::TransparentButton2Click);
-    connect(removeAction_, &QAction::triggered, this, &TMainForm::TransparentButton3Click);
-    connect(removeAllAction_, &QAction::triggered, this, &TMainForm::TransparentButton4Click);
-    connect(targetAction_, &QAction::triggered, this, &TMainForm::TransparentButton7Click);
-    connect(browserAction_, &QAction::triggered, this, &TMainForm::TransparentButton6Click);
-    connect(registerAction_, &QAction::triggered, this, &TMainForm::TransparentButton5Click);
-    connect(unregisterAction_, &QAction::triggered, this, &TMainForm::TransparentButton9Click);
-    connect(aboutAction_, &QAction::triggered, this, &TMainForm::TransparentButton8Click);
-    connect(N1, &QAction::triggered, this, &TMainForm::N1Click);
-    connect(N2, &QAction::triggered, this, &TMainForm::N2Click);
-    connect(N4, &QAction::triggered, this, &TMainForm::N4Click);
+    connect(addAction_, &QAction::triggered, this, &TMainForm::addSelectedFiles);
+    connect(convertAllAction_, &QAction::triggered, this, &TMainForm::addAllFiles);
+    connect(removeAction_, &QAction::triggered, this, &TMainForm::removePending);
+    connect(removeAllAction_, &QAction::triggered, this, &TMainForm::clearPending);
+    connect(targetAction_, &QAction::triggered, this, &TMainForm::chooseTargetFolder);
+    connect(browserAction_, &QAction::triggered, this, &TMainForm::showBrowser);
+    connect(registerAction_, &QAction::triggered, this, &TMainForm::registerWithDesktop);
+    connect(unregisterAction_, &QAction::triggered, this, &TMainForm::unregisterFromDesktop);
+    connect(aboutAction_, &QAction::triggered, this, &TMainForm::showAbout);
+    connect(browseItem_, &QAction::triggered, this, &TMainForm::browseSelectedFile);
+    connect(convertNowItem_, &QAction::triggered, this, &TMainForm::convertSelectedNow);
+    connect(addTreeItem_, &QAction::triggered, this, &TMainForm::addFolderTree);
 }
 
 void TMainForm::BuildControls() {
@@ -145,71 +145,71 @@ void TMainForm::BuildControls() {
 
 void TMainForm::BuildFolderColumns() {
     // Left column: where to look.
-    DriveComboBox1 = new DriveComboBox(this);
-    DriveComboBox1->setToolTip(T(texts::HintDriveList));
-    DirectoryListBox1 = new DirectoryListBox(this);
-    DirectoryListBox1->setToolTip(T(texts::HintDirectoryList));
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    PopupMenu2->addAction(N4);
-    DirectoryListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DirectoryListBox1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu2->popup(DirectoryListBox1->viewport()->mapToGlobal(at)); });
+    driveBox_ = new DriveComboBox(this);
+    driveBox_->setToolTip(T(texts::HintDriveList));
+    folderList_ = new DirectoryListBox(this);
+    folderList_->setToolTip(T(texts::HintDirectoryList));
+    folderMenu_ = new QMenu(this);
+    folderMenu_->setObjectName(QStringLiteral("PopupMenu2"));
+    folderMenu_->addAction(addTreeItem_);
+    folderList_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(folderList_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { folderMenu_->popup(folderList_->viewport()->mapToGlobal(at)); });
 
     // Middle column: what is there.
-    FileListBox1 = new FileListBox(this);
-    FileListBox1->setToolTip(T(texts::HintFileList));
-    FilterComboBox1 = new QComboBox(this);
-    FilterComboBox1->setObjectName(QStringLiteral("FilterComboBox1"));
-    FilterComboBox1->setToolTip(T(texts::HintFilterList));
+    fileList_ = new FileListBox(this);
+    fileList_->setToolTip(T(texts::HintFileList));
+    filterBox_ = new QComboBox(this);
+    filterBox_->setObjectName(QStringLiteral("FilterComboBox1"));
+    filterBox_->setToolTip(T(texts::HintFilterList));
     for (const texts::FileFilter& filter : texts::FileFilters)
-        FilterComboBox1->addItem(T(filter.Text), T(filter.Masks));
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    PopupMenu1->addActions({N1, N2, N3});
-    FileListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(FileListBox1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(FileListBox1->viewport()->mapToGlobal(at)); });
+        filterBox_->addItem(T(filter.Text), T(filter.Masks));
+    fileMenu_ = new QMenu(this);
+    fileMenu_->setObjectName(QStringLiteral("PopupMenu1"));
+    fileMenu_->addActions({browseItem_, convertNowItem_, addItem_});
+    fileList_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(fileList_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { fileMenu_->popup(fileList_->viewport()->mapToGlobal(at)); });
 }
 
 void TMainForm::BuildPendingColumn() {
     // Right column: the pending list and its buttons.
-    TransparentButton1 = new GlyphButton(QStringLiteral("TransparentButton1"), addAction_, this);
-    TransparentButton2 = new GlyphButton(QStringLiteral("TransparentButton2"), convertAllAction_, this);
-    TransparentButton3 = new GlyphButton(QStringLiteral("TransparentButton3"), removeAction_, this);
-    TransparentButton4 = new GlyphButton(QStringLiteral("TransparentButton4"), removeAllAction_, this);
-    TransparentButton7 = new GlyphButton(QStringLiteral("TransparentButton7"), targetAction_, this);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setToolTip(T(texts::HintPending));
+    addButton_ = new GlyphButton(QStringLiteral("TransparentButton1"), addAction_, this);
+    addAllButton_ = new GlyphButton(QStringLiteral("TransparentButton2"), convertAllAction_, this);
+    removeButton_ = new GlyphButton(QStringLiteral("TransparentButton3"), removeAction_, this);
+    removeAllButton_ = new GlyphButton(QStringLiteral("TransparentButton4"), removeAllAction_, this);
+    targetButton_ = new GlyphButton(QStringLiteral("TransparentButton7"), targetAction_, this);
+    pendingList_ = new QListWidget(this);
+    pendingList_->setObjectName(QStringLiteral("ListBox1"));
+    pendingList_->setToolTip(T(texts::HintPending));
 }
 
 void TMainForm::BuildToolBar() {
     // Tool bar.
-    CheckBox1 = new QCheckBox(T(texts::PreviewCaption), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setToolTip(T(texts::HintPreview));
-    CheckBox1->setChecked(false);
-    CheckBox2 = new QCheckBox(T(texts::ImagesCaption), this);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    CheckBox2->setToolTip(T(texts::HintImages));
-    CheckBox2->setChecked(true);
-    TransparentButton6 = new GlyphButton(QStringLiteral("TransparentButton6"), browserAction_, this);
-    TransparentButton5 = new GlyphButton(QStringLiteral("TransparentButton5"), registerAction_, this);
-    TransparentButton9 = new GlyphButton(QStringLiteral("TransparentButton9"), unregisterAction_, this);
-    TransparentButton8 = new GlyphButton(QStringLiteral("TransparentButton8"), aboutAction_, this);
-    GIFAnimator1 = new BannerAnimator(PictureSeries(QStringLiteral("banner")), 180, this);
-    GIFAnimator1->setObjectName(QStringLiteral("GIFAnimator1"));
-    GIFAnimator1->setFixedSize(120, 36);
+    previewCheck_ = new QCheckBox(T(texts::PreviewCaption), this);
+    previewCheck_->setObjectName(QStringLiteral("CheckBox1"));
+    previewCheck_->setToolTip(T(texts::HintPreview));
+    previewCheck_->setChecked(false);
+    imagesCheck_ = new QCheckBox(T(texts::ImagesCaption), this);
+    imagesCheck_->setObjectName(QStringLiteral("CheckBox2"));
+    imagesCheck_->setToolTip(T(texts::HintImages));
+    imagesCheck_->setChecked(true);
+    browserButton_ = new GlyphButton(QStringLiteral("TransparentButton6"), browserAction_, this);
+    registerButton_ = new GlyphButton(QStringLiteral("TransparentButton5"), registerAction_, this);
+    unregisterButton_ = new GlyphButton(QStringLiteral("TransparentButton9"), unregisterAction_, this);
+    aboutButton_ = new GlyphButton(QStringLiteral("TransparentButton8"), aboutAction_, this);
+    banner_ = new BannerAnimator(PictureSeries(QStringLiteral("banner")), 180, this);
+    banner_->setObjectName(QStringLiteral("GIFAnimator1"));
+    banner_->setFixedSize(120, 36);
 }
 
 void TMainForm::BuildPreview() {
     // The preview.
-    YL = new THTMLViewer(this);
-    YL->setObjectName(QStringLiteral("YL"));
-    YL->setToolTip(T(texts::HintPreviewPane));
-    ViewerCore& preview = YL->core();
-    preview.SetViewImages(CheckBox2->isChecked());
+    previewViewer_ = new THTMLViewer(this);
+    previewViewer_->setObjectName(QStringLiteral("YL"));
+    previewViewer_->setToolTip(T(texts::HintPreviewPane));
+    ViewerCore& preview = previewViewer_->core();
+    preview.SetViewImages(imagesCheck_->isChecked());
     preview.SetDefBackground(clWindow);
     preview.SetHistoryMaxCount(0);
     preview.SetImageCacheCount(0);
@@ -221,26 +221,26 @@ void TMainForm::BuildPreview() {
 
 void TMainForm::BuildStatusStrip() {
     // Bottom strip and status bar.
-    GradBtn1 = new GradientButton(QStringLiteral("GradBtn1"), T(texts::StartCaption), T(texts::HintStart), this);
-    GradBtn1->setFixedSize(96, 28);
-    GradBtn2 = new GradientButton(QStringLiteral("GradBtn2"), T(texts::ExitCaption), T(texts::HintExit), this);
-    GradBtn2->setFixedSize(96, 28);
-    JDT2 = MakeProgressBar("JDT2", this);
-    JDT1 = MakeProgressBar("JDT1", this);
-    TST = new QWidget(this);
-    TST->setObjectName(QStringLiteral("TST"));
-    LayoutComboBox1 = new QComboBox(TST);
-    LayoutComboBox1->setObjectName(QStringLiteral("LayoutComboBox1"));
-    LayoutComboBox1->setToolTip(T(texts::HintLayout));
-    LayoutComboBox1->addItem(T(texts::LayoutLines), static_cast<int>(TextLayout::Lines));
-    LayoutComboBox1->addItem(T(texts::LayoutReadable), static_cast<int>(TextLayout::Readable));
+    startButton_ = new GradientButton(QStringLiteral("GradBtn1"), T(texts::StartCaption), T(texts::HintStart), this);
+    startButton_->setFixedSize(96, 28);
+    exitButton_ = new GradientButton(QStringLiteral("GradBtn2"), T(texts::ExitCaption), T(texts::HintExit), this);
+    exitButton_->setFixedSize(96, 28);
+    linesBar_ = MakeProgressBar("JDT2", this);
+    filesBar_ = MakeProgressBar("JDT1", this);
+    statusBar_ = new QWidget(this);
+    statusBar_->setObjectName(QStringLiteral("TST"));
+    layoutBox_ = new QComboBox(statusBar_);
+    layoutBox_->setObjectName(QStringLiteral("LayoutComboBox1"));
+    layoutBox_->setToolTip(T(texts::HintLayout));
+    layoutBox_->addItem(T(texts::LayoutLines), static_cast<int>(TextLayout::Lines));
+    layoutBox_->addItem(T(texts::LayoutReadable), static_cast<int>(TextLayout::Readable));
     // A long folder keeps both its ends in view.
-    statusTarget_ = new ElidedLabel(Qt::ElideMiddle, TST);
+    statusTarget_ = new ElidedLabel(Qt::ElideMiddle, statusBar_);
     statusTarget_->setObjectName(QStringLiteral("TSTPanel0"));
-    statusTitle_ = new ElidedLabel(Qt::ElideRight, TST);
+    statusTitle_ = new ElidedLabel(Qt::ElideRight, statusBar_);
     statusTitle_->setObjectName(QStringLiteral("TSTPanel1"));
     // Chosen for this run only, as the target folder is.
-    encodingBox_ = new QComboBox(TST);
+    encodingBox_ = new QComboBox(statusBar_);
     encodingBox_->setObjectName(QStringLiteral("EncodingBox"));
     encodingBox_->setToolTip(T(texts::HintEncoding));
     encodingBox_->addItem(T(texts::EncodingPageOwn), static_cast<int>(OutputEncoding::PageOwn));
@@ -248,72 +248,72 @@ void TMainForm::BuildStatusStrip() {
     encodingBox_->addItem(QStringLiteral("GBK"), static_cast<int>(OutputEncoding::Gbk));
     encodingBox_->addItem(QStringLiteral("UTF-8"), static_cast<int>(OutputEncoding::Utf8));
     connect(encodingBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        ZHDR.Encoding = static_cast<OutputEncoding>(encodingBox_->itemData(index).toInt());
+        conversion_.Encoding = static_cast<OutputEncoding>(encodingBox_->itemData(index).toInt());
     });
     for (QLabel* panel : {statusTarget_, statusTitle_}) {
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
     }
-    for (QComboBox* box : {LayoutComboBox1, encodingBox_}) FitToItems(*box);
-    TrayIcon1 = new AnimatedTrayIcon(
+    for (QComboBox* box : {layoutBox_, encodingBox_}) FitToItems(*box);
+    trayIcon_ = new AnimatedTrayIcon(
         [] {
             std::vector<QIcon> frames;
             for (const QPixmap& frame : PictureSeries(QStringLiteral("tray"))) frames.emplace_back(frame);
             return frames;
         }(),
         T(texts::TrayHint), this);
-    TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));
+    trayIcon_->setObjectName(QStringLiteral("TrayIcon1"));
 }
 
 void TMainForm::ConnectControls() {
-    connect(DriveComboBox1, &DriveComboBox::DriveChanged, DirectoryListBox1, &DirectoryListBox::SetDirectory);
-    connect(DirectoryListBox1, &DirectoryListBox::DirectoryChanged, FileListBox1, &FileListBox::SetDirectory);
-    connect(DirectoryListBox1, &DirectoryListBox::DirectoryChanged, DriveComboBox1, &DriveComboBox::SelectDriveOf);
-    connect(FilterComboBox1, &QComboBox::currentIndexChanged, this,
-            [this](int) { FileListBox1->SetMask(FilterComboBox1->currentData().toString()); });
-    connect(FileListBox1, &QListWidget::itemClicked, this, &TMainForm::FileListBox1Click);
-    connect(FileListBox1, &QListWidget::itemDoubleClicked, this, &TMainForm::TransparentButton1Click);
-    connect(ListBox1, &QListWidget::itemClicked, this, &TMainForm::ListBox1Click);
-    connect(CheckBox1, &QCheckBox::clicked, this, &TMainForm::CheckBox1Click);
-    connect(CheckBox2, &QCheckBox::clicked, this, &TMainForm::CheckBox2Click);
-    connect(GradBtn1, &QPushButton::clicked, this, &TMainForm::GradBtn1Click);
-    connect(LayoutComboBox1, &QComboBox::currentIndexChanged, this,
-            [this](int) { ZHDR.SetTextLayout(static_cast<TextLayout>(LayoutComboBox1->currentData().toInt())); });
-    connect(GradBtn2, &QPushButton::clicked, this, &TMainForm::GradBtn2Click);
+    connect(driveBox_, &DriveComboBox::DriveChanged, folderList_, &DirectoryListBox::SetDirectory);
+    connect(folderList_, &DirectoryListBox::DirectoryChanged, fileList_, &FileListBox::SetDirectory);
+    connect(folderList_, &DirectoryListBox::DirectoryChanged, driveBox_, &DriveComboBox::SelectDriveOf);
+    connect(filterBox_, &QComboBox::currentIndexChanged, this,
+            [this](int) { fileList_->SetMask(filterBox_->currentData().toString()); });
+    connect(fileList_, &QListWidget::itemClicked, this, &TMainForm::fileListClicked);
+    connect(fileList_, &QListWidget::itemDoubleClicked, this, &TMainForm::addSelectedFiles);
+    connect(pendingList_, &QListWidget::itemClicked, this, &TMainForm::pendingListClicked);
+    connect(previewCheck_, &QCheckBox::clicked, this, &TMainForm::previewToggled);
+    connect(imagesCheck_, &QCheckBox::clicked, this, &TMainForm::imagesToggled);
+    connect(startButton_, &QPushButton::clicked, this, &TMainForm::startConversion);
+    connect(layoutBox_, &QComboBox::currentIndexChanged, this,
+            [this](int) { conversion_.SetTextLayout(static_cast<TextLayout>(layoutBox_->currentData().toInt())); });
+    connect(exitButton_, &QPushButton::clicked, this, &TMainForm::exitClicked);
 
-    FileListBox1->SetMask(FilterComboBox1->currentData().toString());
-    DirectoryListBox1->SetDirectory(QDir::currentPath());
+    fileList_->SetMask(filterBox_->currentData().toString());
+    folderList_->SetDirectory(QDir::currentPath());
 }
 
 void TMainForm::LayOutControls() {
     auto* toolBar = new QHBoxLayout;
     toolBar->setSpacing(4);
-    toolBar->addWidget(CheckBox1);
-    toolBar->addWidget(CheckBox2);
+    toolBar->addWidget(previewCheck_);
+    toolBar->addWidget(imagesCheck_);
     toolBar->addSpacing(8);
-    for (QWidget* button : {TransparentButton6, TransparentButton5, TransparentButton9, TransparentButton8})
+    for (QWidget* button : {browserButton_, registerButton_, unregisterButton_, aboutButton_})
         toolBar->addWidget(button);
     toolBar->addStretch(1);
-    toolBar->addWidget(GIFAnimator1);
+    toolBar->addWidget(banner_);
 
     auto* left = new QVBoxLayout;
     left->setSpacing(3);
-    left->addWidget(DriveComboBox1);
-    left->addWidget(DirectoryListBox1, 1);
+    left->addWidget(driveBox_);
+    left->addWidget(folderList_, 1);
     auto* middle = new QVBoxLayout;
     middle->setSpacing(3);
-    middle->addWidget(FileListBox1, 1);
-    middle->addWidget(FilterComboBox1);
+    middle->addWidget(fileList_, 1);
+    middle->addWidget(filterBox_);
     auto* buttonBar = new QHBoxLayout;
     buttonBar->setSpacing(2);
-    for (QWidget* button : {TransparentButton1, TransparentButton2, TransparentButton3, TransparentButton4,
-                            TransparentButton7})
+    for (QWidget* button : {addButton_, addAllButton_, removeButton_, removeAllButton_,
+                            targetButton_})
         buttonBar->addWidget(button);
     buttonBar->addStretch(1);
     auto* right = new QVBoxLayout;
     right->setSpacing(3);
     right->addLayout(buttonBar);
-    right->addWidget(ListBox1, 1);
+    right->addWidget(pendingList_, 1);
     auto* columns = new QHBoxLayout;
     columns->setSpacing(6);
     columns->addLayout(left, 26);
@@ -322,36 +322,36 @@ void TMainForm::LayOutControls() {
 
     auto* bars = new QVBoxLayout;
     bars->setSpacing(2);
-    bars->addWidget(JDT2);
-    bars->addWidget(JDT1);
+    bars->addWidget(linesBar_);
+    bars->addWidget(filesBar_);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(GradBtn1);
+    bottom->addWidget(startButton_);
     bottom->addStretch(1);
     bottom->addLayout(bars);
     bottom->addStretch(1);
-    bottom->addWidget(GradBtn2);
+    bottom->addWidget(exitButton_);
 
-    auto* status = new QHBoxLayout(TST);
+    auto* status = new QHBoxLayout(statusBar_);
     status->setContentsMargins(0, 0, 0, 0);
     status->setSpacing(2);
     // The target folder and the preview's title share what the choices leave.
     status->addWidget(statusTarget_, 1);
     // The layout of the text written goes with where it is written.
-    LayoutComboBox1->setFixedHeight(20);
-    status->addWidget(LayoutComboBox1);
+    layoutBox_->setFixedHeight(20);
+    status->addWidget(layoutBox_);
     encodingBox_->setFixedHeight(20);
     status->addWidget(encodingBox_);
     status->addWidget(statusTitle_, 1);
-    TST->setFixedHeight(20);
+    statusBar_->setFixedHeight(20);
 
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(4, 2, 4, 2);
     window->setSpacing(4);
     window->addLayout(toolBar);
     window->addLayout(columns, 11);
-    window->addWidget(YL, 10);
+    window->addWidget(previewViewer_, 10);
     window->addLayout(bottom);
-    window->addWidget(TST);
+    window->addWidget(statusBar_);
 }
 
 }  // namespace tarnivel

@@ -57,10 +57,10 @@ public:
     QMessageBox::StandardButton ShowNotice(const QString& text, const QString& caption, int flags);
 
     // The prefix of every output name, ending in '/'.
-    const std::string& TargetDirectory() const { return ZHDR.TargetDirectory; }
+    const std::string& TargetDirectory() const { return conversion_.TargetDirectory; }
     std::vector<std::string> PendingEntries() const;
-    THTMLViewer& Preview() { return *YL; }
-    BannerAnimator& Banner() { return *GIFAnimator1; }
+    THTMLViewer& Preview() { return *previewViewer_; }
+    BannerAnimator& Banner() { return *banner_; }
 
     // A directory path ending in '/': unchanged when it has one, else with one added.
     static QString WithTrailingBackslash(const QString& path);
@@ -81,29 +81,29 @@ private:
     void ConnectControls();
     void BuildActions();
     void LayOutControls();
-    void FormCreate(const std::optional<std::string>& startFile);
+    void setUpAtStart(const std::optional<std::string>& startFile);
 
-    // Handlers.
-    bool FormCloseQuery();
-    void FormClose();
-    void FileListBox1Click();
-    void CheckBox1Click();
-    void ListBox1Click();
-    void TransparentButton1Click();
-    void TransparentButton2Click();
-    void TransparentButton3Click();
-    void TransparentButton4Click();
-    void TransparentButton5Click();
-    void TransparentButton6Click();
-    void TransparentButton7Click();
-    void TransparentButton8Click();
-    void TransparentButton9Click();
-    void CheckBox2Click();
-    void N1Click();
-    void N2Click();
-    void N4Click();
-    void GradBtn1Click();
-    void GradBtn2Click();
+    // What the user's actions do.
+    bool confirmClose();
+    void onClosing();
+    void fileListClicked();
+    void previewToggled();
+    void pendingListClicked();
+    void addSelectedFiles();
+    void addAllFiles();
+    void removePending();
+    void clearPending();
+    void registerWithDesktop();
+    void showBrowser();
+    void chooseTargetFolder();
+    void showAbout();
+    void unregisterFromDesktop();
+    void imagesToggled();
+    void browseSelectedFile();
+    void convertSelectedNow();
+    void addFolderTree();
+    void startConversion();
+    void exitClicked();
 
     // Operations the handlers share.
     // Names are the file system's bytes.
@@ -115,43 +115,43 @@ private:
 
     // The hidden conversion viewer and the canvas it measures with.
     QtCanvas conversionCanvas_;
-    ConversionJob ZHDR{conversionCanvas_};
+    ConversionJob conversion_{conversionCanvas_};
 
     // Controls, owned by the window.
-    DriveComboBox* DriveComboBox1 = nullptr;
-    DirectoryListBox* DirectoryListBox1 = nullptr;
-    FileListBox* FileListBox1 = nullptr;
-    QComboBox* FilterComboBox1 = nullptr;
-    QListWidget* ListBox1 = nullptr;
-    QComboBox* LayoutComboBox1 = nullptr;  // the text layout of the conversion
-    QCheckBox* CheckBox1 = nullptr;
-    QCheckBox* CheckBox2 = nullptr;
-    GlyphButton* TransparentButton1 = nullptr;
-    GlyphButton* TransparentButton2 = nullptr;
-    GlyphButton* TransparentButton3 = nullptr;
-    GlyphButton* TransparentButton4 = nullptr;
-    GlyphButton* TransparentButton5 = nullptr;
-    GlyphButton* TransparentButton6 = nullptr;
-    GlyphButton* TransparentButton7 = nullptr;
-    GlyphButton* TransparentButton8 = nullptr;
-    GlyphButton* TransparentButton9 = nullptr;
-    BannerAnimator* GIFAnimator1 = nullptr;
-    THTMLViewer* YL = nullptr;
-    QPushButton* GradBtn1 = nullptr;
-    QPushButton* GradBtn2 = nullptr;
-    QProgressBar* JDT2 = nullptr;
-    QProgressBar* JDT1 = nullptr;
-    QWidget* TST = nullptr;
-    ElidedLabel* statusTarget_ = nullptr;  // TST's panel 0
-    ElidedLabel* statusTitle_ = nullptr;   // TST's panel 1
+    DriveComboBox* driveBox_ = nullptr;
+    DirectoryListBox* folderList_ = nullptr;
+    FileListBox* fileList_ = nullptr;
+    QComboBox* filterBox_ = nullptr;
+    QListWidget* pendingList_ = nullptr;
+    QComboBox* layoutBox_ = nullptr;  // the text layout of the conversion
+    QCheckBox* previewCheck_ = nullptr;
+    QCheckBox* imagesCheck_ = nullptr;
+    GlyphButton* addButton_ = nullptr;
+    GlyphButton* addAllButton_ = nullptr;
+    GlyphButton* removeButton_ = nullptr;
+    GlyphButton* removeAllButton_ = nullptr;
+    GlyphButton* registerButton_ = nullptr;
+    GlyphButton* browserButton_ = nullptr;
+    GlyphButton* targetButton_ = nullptr;
+    GlyphButton* aboutButton_ = nullptr;
+    GlyphButton* unregisterButton_ = nullptr;
+    BannerAnimator* banner_ = nullptr;
+    THTMLViewer* previewViewer_ = nullptr;
+    QPushButton* startButton_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
+    QProgressBar* linesBar_ = nullptr;
+    QProgressBar* filesBar_ = nullptr;
+    QWidget* statusBar_ = nullptr;
+    ElidedLabel* statusTarget_ = nullptr;  // statusBar_'s panel 0
+    ElidedLabel* statusTitle_ = nullptr;   // statusBar_'s panel 1
     QComboBox* encodingBox_ = nullptr;  // the output encoding, beside the target folder
-    QMenu* PopupMenu1 = nullptr;
-    QMenu* PopupMenu2 = nullptr;
-    AnimatedTrayIcon* TrayIcon1 = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* folderMenu_ = nullptr;
+    AnimatedTrayIcon* trayIcon_ = nullptr;
 
     // Commands shared by buttons and menu items.
-    QAction* addAction_ = nullptr;        // TransparentButton1, N3
-    QAction* convertAllAction_ = nullptr;  // TransparentButton2
+    QAction* addAction_ = nullptr;        // addButton_, addItem_
+    QAction* convertAllAction_ = nullptr;  // addAllButton_
     QAction* removeAction_ = nullptr;
     QAction* removeAllAction_ = nullptr;
     QAction* targetAction_ = nullptr;
@@ -159,10 +159,10 @@ private:
     QAction* registerAction_ = nullptr;
     QAction* unregisterAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
-    QAction* N1 = nullptr;
-    QAction* N2 = nullptr;
-    QAction* N3 = nullptr;
-    QAction* N4 = nullptr;
+    QAction* browseItem_ = nullptr;
+    QAction* convertNowItem_ = nullptr;
+    QAction* addItem_ = nullptr;
+    QAction* addTreeItem_ = nullptr;
 
     QWidget* aboutForm_ = nullptr;
     TForm1* browser_ = nullptr;

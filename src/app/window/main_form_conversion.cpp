@@ -13,38 +13,38 @@
 namespace tarnivel {
 
 void TMainForm::WireConversionReports() {
-    ConversionReports& reports = ZHDR.Reports;
+    ConversionReports& reports = conversion_.Reports;
     // The batch handles no events until it ends; a bar repaints itself at once whenever its
     // value moves far enough to show, so the user sees it advance.
     reports.LinesStarted = [this](std::size_t count) {
-        JDT2->setRange(0, static_cast<int>(std::min<std::size_t>(count, INT_MAX)));
-        JDT2->setValue(0);
+        linesBar_->setRange(0, static_cast<int>(std::min<std::size_t>(count, INT_MAX)));
+        linesBar_->setValue(0);
     };
-    reports.LineStored = [this] { JDT2->setValue(JDT2->value() + 1); };
+    reports.LineStored = [this] { linesBar_->setValue(linesBar_->value() + 1); };
     reports.BatchStarted = [this](std::size_t count) {
-        JDT1->show();
-        JDT2->show();
-        JDT1->setRange(0, static_cast<int>(std::min<std::size_t>(count, INT_MAX)));
-        JDT1->setValue(0);
-        JDT1->repaint();
-        JDT2->repaint();
+        filesBar_->show();
+        linesBar_->show();
+        filesBar_->setRange(0, static_cast<int>(std::min<std::size_t>(count, INT_MAX)));
+        filesBar_->setValue(0);
+        filesBar_->repaint();
+        linesBar_->repaint();
     };
-    reports.FileDone = [this] { JDT1->setValue(JDT1->value() + 1); };
+    reports.FileDone = [this] { filesBar_->setValue(filesBar_->value() + 1); };
     // Reached only when every entry was handled: then the list is done with.
     reports.BatchEnded = [this] {
-        JDT1->hide();
-        JDT2->hide();
-        ListBox1->clear();
+        filesBar_->hide();
+        linesBar_->hide();
+        pendingList_->clear();
     };
     reports.ShowNotice = [this](const std::string& text, const std::string& caption, int flags) {
         ShowNotice(QString::fromStdString(text), QString::fromStdString(caption), flags);
     };
 }
 
-void TMainForm::GradBtn1Click() {
+void TMainForm::startConversion() {
     std::vector<std::string> pending = PendingEntries();
     try {
-        ZHDR.ConvertPending(pending);
+        conversion_.ConvertPending(pending);
     } catch (const std::exception& e) {
         // The batch ends at the file that could not be written; what was written stays, and so
         // does the list.
@@ -52,9 +52,9 @@ void TMainForm::GradBtn1Click() {
     }
 }
 
-void TMainForm::N2Click() {
+void TMainForm::convertSelectedNow() {
     try {
-        ZHDR.ConvertNow(FileListBox1->SelectedFileName());
+        conversion_.ConvertNow(fileList_->SelectedFileName());
     } catch (const std::exception& e) {
         ShowFailure(this, QString::fromLocal8Bit(e.what()));
     }

@@ -57,128 +57,128 @@ QMessageBox::StandardButton TMainForm::ShowNotice(const QString& text, const QSt
 
 std::vector<std::string> TMainForm::PendingEntries() const {
     std::vector<std::string> entries;
-    entries.reserve(static_cast<std::size_t>(ListBox1->count()));
-    for (int i = 0; i < ListBox1->count(); ++i) entries.push_back(EntryBytes(*ListBox1->item(i)));
+    entries.reserve(static_cast<std::size_t>(pendingList_->count()));
+    for (int i = 0; i < pendingList_->count(); ++i) entries.push_back(EntryBytes(*pendingList_->item(i)));
     return entries;
 }
 
-void TMainForm::FormCreate(const std::optional<std::string>& startFile) {
+void TMainForm::setUpAtStart(const std::optional<std::string>& startFile) {
     // No drive letters here: the text files go to the user's home directory until another is
     // chosen.
-    ZHDR.TargetDirectory = FileNameBytes(WithTrailingBackslash(QDir::homePath()));
+    conversion_.TargetDirectory = FileNameBytes(WithTrailingBackslash(QDir::homePath()));
     ShowTargetDirectory();
-    GIFAnimator1->Start();
-    TrayIcon1->Show();
+    banner_->Start();
+    trayIcon_->Show();
     if (startFile) AddPending(*startFile);
 }
 
 void TMainForm::ShowTargetDirectory() {
-    statusTarget_->SetParts(T(texts::TargetFolderPrefix), FileNameForDisplay(ZHDR.TargetDirectory));
+    statusTarget_->SetParts(T(texts::TargetFolderPrefix), FileNameForDisplay(conversion_.TargetDirectory));
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (!FormCloseQuery()) {
+    if (!confirmClose()) {
         event->ignore();
         return;
     }
-    FormClose();
+    onClosing();
     event->accept();
 }
 
-bool TMainForm::FormCloseQuery() {
+bool TMainForm::confirmClose() {
     return ShowNotice(T(texts::QuitNow), T(texts::CaptionAsksYou), NoticeQuestion | NoticeYesNo) == QMessageBox::Yes;
 }
 
-void TMainForm::FormClose() { GIFAnimator1->Stop(); }
+void TMainForm::onClosing() { banner_->Stop(); }
 
 void TMainForm::AddPending(const std::string& fullName) {
-    for (int i = 0; i < ListBox1->count(); ++i)
-        if (EntryBytes(*ListBox1->item(i)) == fullName) return;
-    ListBox1->addItem(MakeFileEntry(fullName));
+    for (int i = 0; i < pendingList_->count(); ++i)
+        if (EntryBytes(*pendingList_->item(i)) == fullName) return;
+    pendingList_->addItem(MakeFileEntry(fullName));
 }
 
 void TMainForm::PreviewFile(const std::string& name) {
-    ViewerCore& viewer = YL->core();
+    ViewerCore& viewer = previewViewer_->core();
     try {
-        switch (FilterComboBox1->currentIndex()) {
+        switch (filterBox_->currentIndex()) {
         case Pictures: viewer.LoadPictureFile(name); break;
         case TextFiles: viewer.LoadPlainTextFile(name); break;
         default: viewer.LoadHtmlFile(name); break;
         }
     } catch (...) {
-        YL->update();
+        previewViewer_->update();
         ShowNotice(T(texts::NotAWebPage), T(texts::CaptionTellsYouToo), NoticeInformation);
         return;
     }
-    YL->update();
+    previewViewer_->update();
     statusTitle_->SetParts(T(texts::TitlePrefix) + QStringLiteral(" ["),
                            decodePageText(viewer.PageTitle(), viewer.Document().Encoding), QStringLiteral("]"));
 }
 
-void TMainForm::FileListBox1Click() {
-    if (!CheckBox1->isChecked()) return;
-    PreviewFile(FileListBox1->SelectedFileName());
+void TMainForm::fileListClicked() {
+    if (!previewCheck_->isChecked()) return;
+    PreviewFile(fileList_->SelectedFileName());
 }
 
-void TMainForm::CheckBox1Click() { FileListBox1Click(); }
+void TMainForm::previewToggled() { fileListClicked(); }
 
-void TMainForm::ListBox1Click() {
-    if (!CheckBox1->isChecked()) return;
-    const QListWidgetItem* focused = ListBox1->currentItem();
+void TMainForm::pendingListClicked() {
+    if (!previewCheck_->isChecked()) return;
+    const QListWidgetItem* focused = pendingList_->currentItem();
     if (!focused) return;
     PreviewFile(EntryBytes(*focused));
 }
 
-void TMainForm::TransparentButton1Click() {
-    for (int i = 0; i < FileListBox1->count(); ++i) {
-        QListWidgetItem* entry = FileListBox1->item(i);
+void TMainForm::addSelectedFiles() {
+    for (int i = 0; i < fileList_->count(); ++i) {
+        QListWidgetItem* entry = fileList_->item(i);
         if (!entry->isSelected()) continue;
-        AddPending(FileListBox1->FileNameOf(*entry));
+        AddPending(fileList_->FileNameOf(*entry));
         entry->setSelected(false);
     }
 }
 
-void TMainForm::TransparentButton2Click() {
-    if (FileListBox1->count() == 0) return;
-    FileListBox1->selectAll();
-    TransparentButton1Click();
+void TMainForm::addAllFiles() {
+    if (fileList_->count() == 0) return;
+    fileList_->selectAll();
+    addSelectedFiles();
 }
 
-void TMainForm::TransparentButton3Click() {
-    const int row = ListBox1->currentRow();
-    if (row < 0 || !ListBox1->currentItem()->isSelected()) return;
-    delete ListBox1->takeItem(row);
+void TMainForm::removePending() {
+    const int row = pendingList_->currentRow();
+    if (row < 0 || !pendingList_->currentItem()->isSelected()) return;
+    delete pendingList_->takeItem(row);
 }
 
-void TMainForm::TransparentButton4Click() { ListBox1->clear(); }
+void TMainForm::clearPending() { pendingList_->clear(); }
 
-void TMainForm::TransparentButton7Click() {
+void TMainForm::chooseTargetFolder() {
     // The folder dialog of our own, not the desktop's, so that it looks and answers alike everywhere.
-    QFileDialog MBML(this, T(texts::DirectoryDialogCaption), FileNameText(ZHDR.TargetDirectory));
+    QFileDialog MBML(this, T(texts::DirectoryDialogCaption), FileNameText(conversion_.TargetDirectory));
     MBML.setObjectName(QStringLiteral("MBML"));
     MBML.setFileMode(QFileDialog::Directory);
     MBML.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     MBML.setLabelText(QFileDialog::LookIn, T(texts::DirectoryDialogTitle));
     if (MBML.exec() != QDialog::Accepted || MBML.selectedFiles().isEmpty()) return;
-    ZHDR.TargetDirectory = FileNameBytes(WithTrailingBackslash(MBML.selectedFiles().constFirst()));
+    conversion_.TargetDirectory = FileNameBytes(WithTrailingBackslash(MBML.selectedFiles().constFirst()));
     ShowTargetDirectory();
 }
 
-void TMainForm::CheckBox2Click() {
-    YL->core().SetViewImages(CheckBox2->isChecked());
-    YL->update();
+void TMainForm::imagesToggled() {
+    previewViewer_->core().SetViewImages(imagesCheck_->isChecked());
+    previewViewer_->update();
 }
 
-void TMainForm::TransparentButton6Click() {
-    if (!CheckBox1->isChecked()) {
+void TMainForm::showBrowser() {
+    if (!previewCheck_->isChecked()) {
         ShowNotice(T(texts::PreviewFirst), T(texts::CaptionTellsYouToo), NoticeInformation);
         return;
     }
     OpenBuiltInBrowser();
 }
 
-void TMainForm::N1Click() {
-    if (FileListBox1->currentItem()) TransparentButton6Click();
+void TMainForm::browseSelectedFile() {
+    if (fileList_->currentItem()) showBrowser();
 }
 
 // The built-in browser, shown modally while the banner rests. It keeps what it showed last time
@@ -187,13 +187,13 @@ void TMainForm::OpenBuiltInBrowser() {
     if (!browser_) return;
     browser_->setWindowTitle(T(texts::BrowserCaptionStart) + decodePageText(browser_->Core().PageTitle(), browser_->Core().Document().Encoding) +
                              QStringLiteral("]"));
-    GIFAnimator1->Stop();
+    banner_->Stop();
     ShowModally(*browser_);
-    GIFAnimator1->Start();
+    banner_->Start();
 }
 
-void TMainForm::N4Click() {
-    const QString directory = DirectoryListBox1->Directory();
+void TMainForm::addFolderTree() {
+    const QString directory = folderList_->Directory();
     const QString question = T(texts::SearchQuestionStart) + directory + T(texts::SearchQuestionEnd);
     if (ShowNotice(question, T(texts::CaptionAsksYou), NoticeQuestion | NoticeYesNo | NoticeDefaultSecond) !=
         QMessageBox::Yes)
@@ -205,7 +205,7 @@ void TMainForm::N4Click() {
     ShowNotice(T(texts::ScanFinished), T(texts::CaptionTellsYou), NoticeInformation);
 }
 
-void TMainForm::TransparentButton5Click() {
+void TMainForm::registerWithDesktop() {
     const DesktopEntryResult result =
         RegisterDesktopEntry(FileNameBytes(QCoreApplication::applicationFilePath()), "tarnivel");
     if (result.Done)
@@ -215,7 +215,7 @@ void TMainForm::TransparentButton5Click() {
                               QString::fromLocal8Bit(result.Reason.c_str()));
 }
 
-void TMainForm::TransparentButton9Click() {
+void TMainForm::unregisterFromDesktop() {
     const DesktopEntryResult result = UnregisterDesktopEntry();
     if (result.Done)
         ShowNotice(T(texts::Unregistered), T(texts::CaptionTellsYou), NoticeInformation);
@@ -224,10 +224,10 @@ void TMainForm::TransparentButton9Click() {
                               QString::fromLocal8Bit(result.Reason.c_str()));
 }
 
-void TMainForm::TransparentButton8Click() {
+void TMainForm::showAbout() {
     if (auto* dialog = qobject_cast<QDialog*>(aboutForm_)) dialog->exec();
 }
 
-void TMainForm::GradBtn2Click() { close(); }
+void TMainForm::exitClicked() { close(); }
 
 }  // namespace tarnivel
