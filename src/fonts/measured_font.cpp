@@ -136,7 +136,8 @@ SizedFace* MeasuredFont::fallbackFace(const std::string& family, char32_t c) {
     std::lock_guard lock(fallbackMutex_);
     FontFiles& files = FontFiles::instance();
     auto found = fallbackFaces_.find(family);
-    if (found == fallbackFaces_.end()) found = fallbackFaces_.emplace(family, Fallback{.choice = files.match(family, bold_, italic_)}).first;
+    if (found == fallbackFaces_.end())
+        found = fallbackFaces_.emplace(family, Fallback{.choice = files.match(family, bold_, italic_)}).first;
     Fallback& fallback = found->second;
     if (!fallback.choice.mayHold(c)) return nullptr;
     if (!fallback.opened) {

@@ -93,7 +93,8 @@ void FileListBox::Update() {
     std::sort(names.begin(), names.end());
     QFileIconProvider icons;
     const std::string folder = FileNameBytes(directory_) + '/';
-    for (const std::string& name : names) addItem(MakeFileEntry(name, icons.icon(QFileInfo(FileNameText(folder + name)))));
+    for (const std::string& name : names)
+        addItem(MakeFileEntry(name, icons.icon(QFileInfo(FileNameText(folder + name)))));
 }
 
 }  // namespace tarnivel

@@ -41,7 +41,8 @@ private:
 inline LayoutScratch::Lease::Lease(LayoutScratch& scratch)
     : scratch_(scratch),
       buffers_([&]() -> TSection::LineBuffers& {
-          if (scratch.depth_ == scratch.levels_.size()) scratch.levels_.push_back(std::make_unique<TSection::LineBuffers>());
+          if (scratch.depth_ == scratch.levels_.size())
+              scratch.levels_.push_back(std::make_unique<TSection::LineBuffers>());
           return *scratch.levels_[scratch.depth_++];
       }()) {}
 

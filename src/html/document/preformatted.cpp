@@ -15,7 +15,8 @@ std::unique_ptr<TSectionBase> TPreFormated::CloneInto(TSectionList& target) cons
     return copy;
 }
 
-int TPreFormated::LayOut(Canvas& canvas, LayoutScratch& scratch, int y, IndentManager& indents, int& maxWidth, int& counter) {
+int TPreFormated::LayOut(Canvas& canvas, LayoutScratch& scratch, int y, IndentManager& indents, int& maxWidth,
+                         int& counter) {
     // The flow is as wide as the line needs for as long as the line is laid out.
     struct FlowWidthScope {
         IndentManager& indents;

@@ -19,7 +19,8 @@ public:
     TPreFormated(int level, const TUrlTarget* link, const TMyFont& font, FontStyles styleFlags = 0, FontPool* pool = nullptr);
 
     std::unique_ptr<TSectionBase> CloneInto(TSectionList& target) const override;
-    int LayOut(Canvas& canvas, LayoutScratch& scratch, int y, IndentManager& indents, int& maxWidth, int& counter) override;
+    int LayOut(Canvas& canvas, LayoutScratch& scratch, int y, IndentManager& indents, int& maxWidth,
+               int& counter) override;
     void MeasureWidths(Canvas& canvas, int& minWidth, int& maxWidth) override;
     // Appends the bytes as they come: no space is removed, and, as in every text section, no
     // byte is dropped at a size limit.

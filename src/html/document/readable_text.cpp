@@ -287,14 +287,16 @@ private:
                 while (band + 1 < block.row + block.rowSpan &&
                        Units(rowTop_[static_cast<std::size_t>(band) + 1]) <= line.Top)
                     ++band;
-                bands_[static_cast<std::size_t>(band)].push_back({line.Top, line.Height, Start(block.column), std::move(line.Text)});
+                bands_[static_cast<std::size_t>(band)].push_back(
+                    {line.Top, line.Height, Start(block.column), std::move(line.Text)});
             }
         }
     }
 
     // Whether one cell covers column `c` on both sides of the boundary above row band `boundary`.
     bool Covered(int boundary, int c) {
-        return boundary > 0 && boundary < rows_ && Owner(boundary - 1, c) && Owner(boundary - 1, c) == Owner(boundary, c);
+        return boundary > 0 && boundary < rows_ && Owner(boundary - 1, c) &&
+               Owner(boundary - 1, c) == Owner(boundary, c);
     }
 
     // The frame's line above row band `boundary` (below the last when it equals the row count).

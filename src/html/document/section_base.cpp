@@ -19,7 +19,8 @@ std::unique_ptr<TSectionBase> TSectionBase::CloneInto(TSectionList& /*target*/) 
 
 void TSectionBase::CollectSelection() {}
 
-int TSectionBase::LayOut(Canvas& /*canvas*/, LayoutScratch& /*scratch*/, int /*y*/, IndentManager& indents, int& maxWidth, int& counter) {
+int TSectionBase::LayOut(Canvas& /*canvas*/, LayoutScratch& /*scratch*/, int /*y*/, IndentManager& indents,
+                         int& maxWidth, int& counter) {
     FirstPos = counter;
     PaintHeight = BlockHeight;
     maxWidth = indents.FlowWidth;

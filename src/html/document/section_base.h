@@ -46,7 +46,8 @@ public:
     virtual void CollectSelection();
     // Lays the section out at document Y; returns the height taken in the flow. `maxWidth`
     // receives the width the section would like; `counter` is the running document position.
-    virtual int LayOut(Canvas& canvas, LayoutScratch& scratch, int y, IndentManager& indents, int& maxWidth, int& counter);
+    virtual int LayOut(Canvas& canvas, LayoutScratch& scratch, int y, IndentManager& indents, int& maxWidth,
+                       int& counter);
     // Paints at X, Y (document Y); returns the Y of the section's bottom.
     virtual int Draw(Canvas& canvas, const Rect& clip, IndentManager& indents, int x, int y);
     // Y is relative to the section's top. Reports a link or a form control under the point.

@@ -86,7 +86,8 @@ public:
     std::unique_ptr<TSectionBase> CloneInto(TSectionList& target) const override;
     void CollectSelection() override;
     // Raises EProcessError when the table has more than MaxColumns columns.
-    int LayOut(Canvas& canvas, LayoutScratch& scratch, int y, IndentManager& indents, int& maxWidth, int& counter) override;
+    int LayOut(Canvas& canvas, LayoutScratch& scratch, int y, IndentManager& indents, int& maxWidth,
+               int& counter) override;
     int Draw(Canvas& canvas, const Rect& clip, IndentManager& indents, int x, int y) override;
     bool LinkAtPoint(Canvas& canvas, int x, int y, TUrlTarget& link, InlineControl*& control) override;
     int PositionAtPoint(Canvas& canvas, int x, int y, int& caretX, int& caretY, int& caretHeight,
@@ -125,11 +126,13 @@ private:
     // Lays the rows' cells out from `rowTop` on and returns the rows' height. With `measure`,
     // each row's height is found on the way from its cells laid out at its top; none when a cell
     // spanning rows needs them taller than their own cells made them.
-    std::optional<long long> PlaceRows(Canvas& canvas, LayoutScratch& scratch, long long rowTop, int& counter, bool measure);
+    std::optional<long long> PlaceRows(Canvas& canvas, LayoutScratch& scratch, long long rowTop, int& counter,
+                                       bool measure);
     // Sets the height of the cell starting in row `k` at `rowTop` and lays its content out at its
     // place. One already laid out at the top of its row (`atRowTop`) is laid out again only when
     // it moves down.
-    void PlaceCell(Canvas& canvas, LayoutScratch& scratch, size_t k, TCellObj& cell, long long rowTop, int& counter, bool atRowTop);
+    void PlaceCell(Canvas& canvas, LayoutScratch& scratch, size_t k, TCellObj& cell, long long rowTop, int& counter,
+                   bool atRowTop);
     // Lays a cell's content out at document Y `y`, in the cell's width less padding and spacing;
     // returns its height.
     int LayOutContent(Canvas& canvas, LayoutScratch& scratch, TCellObj& cell, long long y, int& counter);

@@ -101,7 +101,8 @@ int ThtmlTable::LayOutContent(Canvas& canvas, LayoutScratch& scratch, TCellObj& 
                              counter);
 }
 
-void ThtmlTable::PlaceCell(Canvas& canvas, LayoutScratch& scratch, size_t k, TCellObj& cell, long long rowTop, int& counter, bool atRowTop) {
+void ThtmlTable::PlaceCell(Canvas& canvas, LayoutScratch& scratch, size_t k, TCellObj& cell, long long rowTop,
+                           int& counter, bool atRowTop) {
     TCellList& row = *Rows[k];
     cell.CellHeight = RowsSum(static_cast<int>(k), cell.RowSpan);
     row.SpannedHeight = std::max(row.SpannedHeight, cell.CellHeight);
@@ -117,7 +118,8 @@ void ThtmlTable::PlaceCell(Canvas& canvas, LayoutScratch& scratch, size_t k, TCe
     if (!atRowTop) counter = cellCounter;
 }
 
-std::optional<long long> ThtmlTable::PlaceRows(Canvas& canvas, LayoutScratch& scratch, long long rowTop, int& counter, bool measure) {
+std::optional<long long> ThtmlTable::PlaceRows(Canvas& canvas, LayoutScratch& scratch, long long rowTop, int& counter,
+                                               bool measure) {
     const int overhead = CellOverhead();
     struct Spanning {
         size_t row;
@@ -148,7 +150,8 @@ std::optional<long long> ThtmlTable::PlaceRows(Canvas& canvas, LayoutScratch& sc
         height += row.RowHeight;
         row.SpannedHeight = 0;
         for (auto& cellPtr : row.Cells) {
-            if (cellPtr && (!measure || cellPtr->RowSpan == 1)) PlaceCell(canvas, scratch, k, *cellPtr, rowTop, counter, measure);
+            if (cellPtr && (!measure || cellPtr->RowSpan == 1))
+                PlaceCell(canvas, scratch, k, *cellPtr, rowTop, counter, measure);
         }
         rowTop += row.RowHeight;
     }
@@ -161,7 +164,8 @@ std::optional<long long> ThtmlTable::PlaceRows(Canvas& canvas, LayoutScratch& sc
     return height;
 }
 
-int ThtmlTable::LayOut(Canvas& canvas, LayoutScratch& scratch, int y, IndentManager& indents, int& maxWidth, int& counter) {
+int ThtmlTable::LayOut(Canvas& canvas, LayoutScratch& scratch, int y, IndentManager& indents, int& maxWidth,
+                       int& counter) {
     const bool reuse = reuseNextLayout_;
     reuseNextLayout_ = false;
     Initialize(IsPrinting(*this, canvas));

@@ -92,7 +92,8 @@ public:
     // ---- section operations ----
     std::unique_ptr<TSectionBase> CloneInto(TSectionList& target) const override;
     void CollectSelection() override;  // with the text collectors
-    int LayOut(Canvas& canvas, LayoutScratch& scratch, int y, IndentManager& indents, int& maxWidth, int& counter) override;
+    int LayOut(Canvas& canvas, LayoutScratch& scratch, int y, IndentManager& indents, int& maxWidth,
+               int& counter) override;
     int Draw(Canvas& canvas, const Rect& clip, IndentManager& indents, int x, int y) override;
     bool LinkAtPoint(Canvas& canvas, int x, int y, TUrlTarget& link, InlineControl*& control) override;
     int PositionAtPoint(Canvas& canvas, int x, int y, int& caretX, int& caretY, int& caretHeight,

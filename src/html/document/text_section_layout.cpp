@@ -280,7 +280,8 @@ void TSection::CompleteLine(LineBuilder& b, TFontList::Cursor runs, int start, i
     AddLine(line, shape);
 }
 
-int TSection::LayOut(Canvas& canvas, LayoutScratch& scratch, int y, IndentManager& indents, int& maxWidth, int& counter) {
+int TSection::LayOut(Canvas& canvas, LayoutScratch& scratch, int y, IndentManager& indents, int& maxWidth,
+                     int& counter) {
     DocTop = y;
     FirstPos = counter;
     BlockHeight = 0;

@@ -1,5 +1,4 @@
 // tarnivel: the conversion workbench, or with --browse the built-in browser alone.
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -57,7 +56,10 @@ void QuietPlatformMessages(QtMsgType type, const QMessageLogContext& context, co
         (category.starts_with("qt.qpa.xcb") || category.starts_with("qt.qpa.wayland")))
         platformReason = message.trimmed().toStdString();
     if (type != QtFatalMsg) return;
-    if (starting) CannotOpenDisplay(platformReason ? *platformReason : message.section(QLatin1Char('.'), 0, 0).toStdString());
+    // Qt's own last words then are advice to reinstall; the reason is the platform's remark, or
+    // failing that the first sentence.
+    if (starting)
+        CannotOpenDisplay(platformReason ? *platformReason : message.section(QLatin1Char('.'), 0, 0).toStdString());
     std::cerr << "tarnivel: " << message.toStdString() << '\n';
     std::abort();
 }

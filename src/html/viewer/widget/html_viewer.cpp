@@ -23,7 +23,9 @@
 namespace tarnivel {
 
 THTMLViewer::THTMLViewer(QWidget* parent)
-    : QWidget(parent), core_(std::make_unique<ViewerCore>(measuringCanvas_, clipboard_)), viewerCursor_(Qt::IBeamCursor) {
+    : QWidget(parent),
+      core_(std::make_unique<ViewerCore>(measuringCanvas_, clipboard_)),
+      viewerCursor_(Qt::IBeamCursor) {
     // The viewer takes the focus itself on a press, after noting whether it had it before.
     setFocusPolicy(Qt::TabFocus);
     panel_ = new TPaintPanel(*this);
