@@ -86,6 +86,10 @@ public:
 
     // ---- text operations ----
     void SelectAllText();
+    // Selects the document's text between two positions, given in either order; an empty range
+    // selects nothing. The caller repaints.
+    void SelectRange(int from, int to);
+    bool SelectionEmpty() const;
     // Puts the whole selection on the clipboard; an empty selection leaves the clipboard alone.
     void CopySelection();
     int SelectionLength();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string_view>
 
 #include "html/document/selection_text.h"
@@ -18,6 +19,13 @@ void ViewerCore::SelectAllText() {
     document_.SelTo = document_.TextLength();
     Repaint();
 }
+
+void ViewerCore::SelectRange(int from, int to) {
+    document_.SelFrom = std::min(from, to);
+    document_.SelTo = std::max(from, to);
+}
+
+bool ViewerCore::SelectionEmpty() const { return document_.SelFrom >= document_.SelTo; }
 
 void ViewerCore::CopySelection() {
     // The whole selection, however long: the clipboard collector would cut it at 32499 bytes

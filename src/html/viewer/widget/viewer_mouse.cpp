@@ -11,11 +11,6 @@
 #include "html/viewer/widget/word_selection.h"
 
 namespace tarnivel {
-namespace {
-
-bool SelectionEmpty(const TSectionList& document) { return document.SelFrom >= document.SelTo; }
-
-}  // namespace
 
 int THTMLViewer::PositionAtPanelPoint(QPoint point, int* caretY) {
     int caretX = 0, y = 0, caretHeight = 0;
@@ -44,10 +39,8 @@ void THTMLViewer::PanelMousePress(QMouseEvent& event) {
     const int anchor = PositionAtPanelPoint(lastMousePoint_);
     core_->SetSelectionAnchor(anchor);
     if (anchor < 0) return;
-    TSectionList& document = core_->Document();
-    if (!SelectionEmpty(document)) RepaintPanel();
-    document.SelFrom = anchor;
-    document.SelTo = anchor;
+    if (!core_->SelectionEmpty()) RepaintPanel();
+    core_->SelectRange(anchor, anchor);
     core_->SetCaretPosition(anchor);
 }
 
@@ -77,10 +70,7 @@ void THTMLViewer::ExtendSelectionTo(QPoint point) {
     const int position = PositionAtPanelPoint(point);
     if (position < 0) return;
     if (position != core_->CaretPosition() && !core_->NoSelect()) {
-        TSectionList& document = core_->Document();
-        const int anchor = core_->SelectionAnchor();
-        document.SelFrom = std::min(anchor, position);
-        document.SelTo = std::max(anchor, position);
+        core_->SelectRange(core_->SelectionAnchor(), position);
         RepaintPanel();
     }
     core_->SetCaretPosition(position);
@@ -121,7 +111,7 @@ void THTMLViewer::PanelMouseRelease(QMouseEvent& event) {
     StopAutoScroll();
     const bool clicked = buttonDown_;
     buttonDown_ = false;
-    if (!clicked || !SelectionEmpty(core_->Document())) return;
+    if (!clicked || !core_->SelectionEmpty()) return;
     TUrlTarget link;
     InlineControl* control = nullptr;
     if (!HotSpotAt(point, link, control)) return;
@@ -148,11 +138,9 @@ void THTMLViewer::PanelDoubleClick(QMouseEvent& event) {
     const int position = PositionAtPanelPoint(event.position().toPoint(), &caretY);
     if (position < 0) return;
     core_->SetCaretPosition(position);
-    TSectionList& document = core_->Document();
-    const WordRange word = WordAt(document, measuringCanvas_, position, caretY);
+    const WordRange word = WordAt(core_->Document(), measuringCanvas_, position, caretY);
     if (word.Empty()) return;
-    document.SelFrom = word.From;
-    document.SelTo = word.To;
+    core_->SelectRange(word.From, word.To);
     RepaintPanel();
 }
 
