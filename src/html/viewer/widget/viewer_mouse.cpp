@@ -8,7 +8,7 @@
 #include "html/viewer/widget/hand_cursor.h"
 #include "html/viewer/widget/html_viewer.h"
 #include "html/viewer/widget/paint_panel.h"
-#include "html/viewer/widget/word_selection.h"
+#include "html/viewer/core/word_selection.h"
 
 namespace tarnivel {
 

@@ -1,24 +1,14 @@
-#include "html/viewer/widget/word_selection.h"
-
-#include <QChar>
-#include <QString>
+#include "html/viewer/core/word_selection.h"
 
 #include "html/document/section_list.h"
 #include "platform/page_encoding.h"
+#include "platform/word_characters.h"
 
 namespace tarnivel {
 namespace {
 
 bool IsAsciiWordByte(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-// Letters and digits of Western scripts make words too (café, Größe); Chinese text, which has
-// no spaces between its words, does not, in any encoding.
-bool IsWordCharacter(char32_t c) {
-    if (c >= 0x2E80) return false;
-    const QString s = QString::fromUcs4(&c, 1);
-    return !s.isEmpty() && s.at(0).isLetterOrNumber();
 }
 
 // Whether the byte at `position` belongs to a word character of `section`; a character of
@@ -31,7 +21,7 @@ bool WordByteAt(TSectionList& document, int position, const TSectionBase* sectio
     if (b < 0x80) return IsAsciiWordByte(c);
     switch (document.Encoding) {
         case PageEncoding::CodePage936: return false;
-        case PageEncoding::Windows1252: return IsWordCharacter(windows1252Character(b));
+        case PageEncoding::Windows1252: return isWordCharacter(windows1252Character(b));
         case PageEncoding::Utf8: break;
     }
     // The sequence holding the byte starts at most three bytes back.
@@ -46,7 +36,7 @@ bool WordByteAt(TSectionList& document, int position, const TSectionBase* sectio
         if ((lead & 0xC0) == 0x80 && back < 3) continue;  // a continuation byte: further back
         const DecodedCharacter d = decodeCharacter(std::string_view(bytes, static_cast<size_t>(count)), 0,
                                                    PageEncoding::Utf8);
-        return d.length > back && IsWordCharacter(d.codePoint);
+        return d.length > back && isWordCharacter(d.codePoint);
     }
     return false;
 }
