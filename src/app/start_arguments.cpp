@@ -10,10 +10,8 @@ std::optional<StartArguments> ParseStartArguments(const std::vector<std::string>
             options = false;
         } else if (options && argument == "--browse") {
             result.Browse = true;
-        } else if (options && (argument == "--help" || argument == "-h")) {
-            result.Help = true;
-        } else if (options && argument == "--version") {
-            result.Version = true;
+        } else if (options && (argument == "--help" || argument == "-h" || argument == "--version")) {
+            // answered by FindEarlyRequest before the window system is opened
         } else if (options && argument.size() > 1 && argument[0] == '-') {
             error = "unknown option " + argument;
             return std::nullopt;

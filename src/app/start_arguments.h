@@ -14,13 +14,12 @@ namespace tarnivel {
 // "--" ends the options, so that a file whose name starts with '-' can be given.
 struct StartArguments {
     bool Browse = false;
-    bool Help = false;
-    bool Version = false;
     std::optional<std::string> File;
 };
 
 // Reads the arguments after the program's name. Returns nothing, with `error` set, for an
-// option it does not know or more than one file.
+// option it does not know or more than one file. --help and --version are taken and left to
+// FindEarlyRequest, which answers them before the window system is opened.
 std::optional<StartArguments> ParseStartArguments(const std::vector<std::string>& arguments, std::string& error);
 
 // What can be answered before the windowing system is opened: --help or --version anywhere

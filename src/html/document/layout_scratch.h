@@ -22,7 +22,7 @@ public:
     // another one is gets the next level's.
     class Lease {
     public:
-        explicit Lease(LayoutScratch& scratch);
+        explicit Lease(LayoutScratch& scratch) : scratch_(scratch), buffers_(scratch.take()) {}
         ~Lease() { --scratch_.depth_; }
         Lease(const Lease&) = delete;
         Lease& operator=(const Lease&) = delete;
@@ -34,16 +34,14 @@ public:
     };
 
 private:
+    // The buffers of the next level down, made the first time a layout reaches it.
+    TSection::LineBuffers& take() {
+        if (depth_ == levels_.size()) levels_.push_back(std::make_unique<TSection::LineBuffers>());
+        return *levels_[depth_++];
+    }
+
     std::vector<std::unique_ptr<TSection::LineBuffers>> levels_;
     std::size_t depth_ = 0;
 };
-
-inline LayoutScratch::Lease::Lease(LayoutScratch& scratch)
-    : scratch_(scratch),
-      buffers_([&]() -> TSection::LineBuffers& {
-          if (scratch.depth_ == scratch.levels_.size())
-              scratch.levels_.push_back(std::make_unique<TSection::LineBuffers>());
-          return *scratch.levels_[scratch.depth_++];
-      }()) {}
 
 }  // namespace tarnivel

@@ -30,7 +30,7 @@ void NameButtons(QMessageBox& box) {
 int CaptionRoom(const QMessageBox& box) {
     QFont font = box.font();
     font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() > 0 ? font.pointSizeF() * 1.2 : font.pointSizeF());
+    if (font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() * 1.2);
     const QFontMetrics metrics(font);
     const int barHeight = metrics.height() + 12;
     return metrics.horizontalAdvance(box.windowTitle()) + 4 * barHeight + 24;
