@@ -4,11 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "html/document/section_list.h"
+#include "html/document/model/section_list.h"
 #include "html/reader/html_reader.h"
 #include "platform/qt/gui_application.h"
 #include "platform/qt/qt_canvas.h"
-#include "platform/text_encoder.h"
+#include "text/text_encoder.h"
 
 namespace tarnivel {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "html/document/inline_image.h"
-#include "html/document/section_list.h"
-#include "html/document/text_section.h"
+#include "html/document/model/inline_image.h"
+#include "html/document/model/section_list.h"
+#include "html/document/text/text_section.h"
 #include "platform/qt/gui_application.h"
 #include "platform/qt/qt_canvas.h"
 #include "support/fixed_metrics_canvas.h"

@@ -8,11 +8,11 @@
 #include <sstream>
 #include <string>
 
-#include "html/document/section_list.h"
-#include "html/document/selection_text.h"
+#include "html/document/model/section_list.h"
+#include "html/document/extraction/selection_text.h"
 #include "html/reader/html_reader.h"
-#include "html/reader/load_defaults.h"
-#include "html/reader/scanner.h"
+#include "html/reader/builder/load_defaults.h"
+#include "html/reader/scanner/scanner.h"
 #include "platform/qt/gui_application.h"
 #include "platform/qt/qt_canvas.h"
 

@@ -1,10 +1,19 @@
 # tarnivel_library(NAME DIR DEPS...): a static library of every .cpp below DIR (an interface
 # library while the folder has none yet), so that adding a file needs no edit to the build.
+# A folder below DIR that is a library of its own (made earlier, as lower layers are) is left out.
 # The Qt implementation under src/platform/qt and the windows under src/app/window are libraries
-# of their own: the libraries made here stay windowless.
+# of their own too: the libraries made here stay windowless.
 function(tarnivel_library name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/src/platform/qt/|/src/app/window/")
+  get_property(library_dirs GLOBAL PROPERTY TARNIVEL_LIBRARY_DIRS)
+  foreach(library_dir ${library_dirs})
+    string(FIND "${library_dir}/" "${dir}/" position)
+    if(position EQUAL 0)
+      list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${library_dir}/")
+    endif()
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY TARNIVEL_LIBRARY_DIRS ${dir})
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)

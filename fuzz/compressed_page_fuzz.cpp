@@ -10,9 +10,9 @@
 
 #include "cli/compressed_page.h"
 #include "cli/page_input.h"
-#include "html/document/section_list.h"
+#include "html/document/model/section_list.h"
 #include "html/reader/html_reader.h"
-#include "html/reader/reader_errors.h"
+#include "html/reader/scanner/reader_errors.h"
 #include "support/gzip_bytes.h"
 
 using namespace tarnivel;

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "html/reader/page_encoding_detection.h"
-#include "platform/page_encoding.h"
-#include "platform/text_encoder.h"
+#include "text/page_encoding.h"
+#include "text/text_encoder.h"
 
 using namespace tarnivel;
 

@@ -8,16 +8,16 @@
 #include <string_view>
 #include <vector>
 
-#include "html/document/section_list.h"
-#include "html/document/selection_text.h"
-#include "html/document/table.h"
-#include "html/document/text_section.h"
+#include "html/document/model/section_list.h"
+#include "html/document/extraction/selection_text.h"
+#include "html/document/tables/table.h"
+#include "html/document/text/text_section.h"
 #include "html/reader/html_reader.h"
-#include "html/reader/reader_errors.h"
-#include "html/reader/scanner.h"
+#include "html/reader/scanner/reader_errors.h"
+#include "html/reader/scanner/scanner.h"
 
 #ifdef TARNIVEL_FUZZ_LAYOUT
-#include "html/document/readable_text.h"
+#include "html/document/extraction/readable_text.h"
 #include "platform/column_canvas.h"
 #include "support/fixed_metrics_canvas.h"
 #endif

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Writes src/platform/display_column_ranges.inc from Python's Unicode Character Database.
+"""Writes src/text/display_column_ranges.inc from Python's Unicode Character Database.
 
 Wide: East Asian Wide and Fullwidth characters, runs joined across unassigned code points, and
 the planes of CJK ideographs wide whole (unassigned code points there default to wide). Zero:
 nonspacing and enclosing marks, and the zero-width format characters.
-Usage: tools/make_display_column_ranges.py > src/platform/display_column_ranges.inc
+Usage: tools/make_display_column_ranges.py > src/text/display_column_ranges.inc
 """
 import unicodedata
 

@@ -1,7 +1,7 @@
 // Writes the engine's tables of GBK and GB18030, made with Qt's codecs, as C++ source that the
 // engine compiles in: the engine reads and writes these encodings without a codec library.
-//   tarnivel_make_gbk_table gbk > src/platform/gbk_pair_table.inc
-//   tarnivel_make_gbk_table gb18030 > src/platform/gb18030_table.inc
+//   tarnivel_make_gbk_table gbk > src/text/gbk_pair_table.inc
+//   tarnivel_make_gbk_table gb18030 > src/text/gb18030_table.inc
 #include <cstdio>
 #include <cstring>
 

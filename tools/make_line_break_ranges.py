@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes src/platform/line_break_ranges.inc from the Unicode line-breaking data (LineBreak.txt).
+"""Writes src/text/line_break_ranges.inc from the Unicode line-breaking data (LineBreak.txt).
 
 Each range of code points gets the part it plays where a line may break between characters of
 wide scripts (Chinese, Japanese, Korean):
@@ -12,7 +12,7 @@ wide scripts (Chinese, Japanese, Korean):
   BreakAfter      ZW (the zero-width space): a break may always follow it
   Space           SP: lines break after spaces, never before them, by rules of their own
 Everything else (letters, digits, spaces, ...) is left out and plays no part of its own.
-Usage: tools/make_line_break_ranges.py [/usr/share/unicode/LineBreak.txt] > src/platform/line_break_ranges.inc
+Usage: tools/make_line_break_ranges.py [/usr/share/unicode/LineBreak.txt] > src/text/line_break_ranges.inc
 (LineBreak.txt comes with Debian's unicode-data package.)
 """
 import sys

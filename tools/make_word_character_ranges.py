@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes src/platform/word_character_ranges.inc: the letters and digits (general categories L*
+"""Writes src/text/word_character_ranges.inc: the letters and digits (general categories L*
 and N*) below U+2E80, which make words for word selection, from Python's Unicode Character
 Database. Chinese and the scripts after it have no spaces between words, so none of them is listed.
-Usage: tools/make_word_character_ranges.py > src/platform/word_character_ranges.inc
+Usage: tools/make_word_character_ranges.py > src/text/word_character_ranges.inc
 """
 import unicodedata
 

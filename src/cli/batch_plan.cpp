@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "app/web_page_name.h"
-#include "app/web_page_search.h"
+#include "app/conversion/web_page_name.h"
+#include "app/conversion/web_page_search.h"
 #include "cli/page_input.h"
 
 namespace tarnivel {

@@ -14,7 +14,7 @@
 #include <mutex>
 #include <thread>
 
-#include "app/conversion_job.h"
+#include "app/conversion/conversion_job.h"
 #include "cli/batch_plan.h"
 #include "cli/name_list.h"
 #include "cli/options.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/web_page_name.h"
+#include "app/conversion/web_page_name.h"
 
 namespace tarnivel {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/conversion_job.h"
-#include "app/output_encoding.h"
+#include "app/conversion/conversion_job.h"
+#include "app/conversion/output_encoding.h"
 
 namespace tarnivel {
 

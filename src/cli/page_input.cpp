@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cli/compressed_page.h"
-#include "html/reader/reader_errors.h"
+#include "html/reader/scanner/reader_errors.h"
 
 namespace tarnivel {
 namespace {

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "platform/canvas.h"
-#include "platform/page_encoding.h"
-#include "platform/text_encoder.h"
+#include "text/page_encoding.h"
+#include "text/text_encoder.h"
 
 namespace tarnivel::fonts {
 

@@ -10,9 +10,9 @@
 
 #include "fonts/font_files.h"
 #include "fonts/writing_system.h"
-#include "platform/code_page.h"
+#include "text/code_page.h"
 #include "platform/font.h"
-#include "platform/page_encoding.h"
+#include "text/page_encoding.h"
 
 namespace tarnivel::fonts {
 

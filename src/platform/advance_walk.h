@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "platform/canvas.h"
-#include "platform/code_page.h"
-#include "platform/page_encoding.h"
+#include "text/code_page.h"
+#include "text/page_encoding.h"
 
 namespace tarnivel {
 

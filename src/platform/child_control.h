@@ -10,7 +10,7 @@
 #include "platform/colour.h"
 #include "platform/font.h"
 #include "platform/geometry.h"
-#include "platform/page_encoding.h"
+#include "text/page_encoding.h"
 
 namespace tarnivel {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/page_encoding.h"
+#include "text/page_encoding.h"
 
 namespace tarnivel {
 

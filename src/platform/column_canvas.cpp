@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/display_columns.h"
+#include "text/display_columns.h"
 
 namespace tarnivel {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/colour.h"
-#include "platform/page_encoding.h"
+#include "text/page_encoding.h"
 
 namespace tarnivel {
 

@@ -1,5 +1,5 @@
-#include "app/notice.h"
-#include "html/document/selection_text.h"
+#include "app/conversion/notice.h"
+#include "html/document/extraction/selection_text.h"
 #include "job_fixture.h"
 
 namespace tarnivel::testing {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/desktop_entry.h"
+#include "app/startup/desktop_entry.h"
 #include "support/scratch_folder.h"
 
 namespace tarnivel {

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/conversion_job.h"
+#include "app/conversion/conversion_job.h"
 #include "support/fixed_metrics_canvas.h"
 #include "support/scratch_folder.h"
 

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/stored_text.h"
-#include "app/web_page_name.h"
+#include "app/conversion/stored_text.h"
+#include "app/conversion/web_page_name.h"
 
 namespace tarnivel {
 namespace {

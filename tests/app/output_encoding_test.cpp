@@ -1,4 +1,4 @@
-#include "app/output_encoding.h"
+#include "app/conversion/output_encoding.h"
 
 #include <gtest/gtest.h>
 

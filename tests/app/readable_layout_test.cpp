@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "html/document/readable_markers.h"
+#include "html/document/extraction/readable_markers.h"
 #include "job_fixture.h"
-#include "platform/display_columns.h"
+#include "text/display_columns.h"
 
 namespace tarnivel::testing {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/display_requirement.h"
-#include "app/start_arguments.h"
+#include "app/startup/display_requirement.h"
+#include "app/startup/start_arguments.h"
 
 namespace tarnivel {
 namespace {

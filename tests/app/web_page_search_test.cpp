@@ -1,4 +1,4 @@
-#include "app/web_page_search.h"
+#include "app/conversion/web_page_search.h"
 
 #include <gtest/gtest.h>
 

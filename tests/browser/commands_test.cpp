@@ -12,10 +12,10 @@
 #include <QTest>
 #include <QUrl>
 
-#include "browser/find_dialog.h"
-#include "browser/font_form.h"
-#include "browser/open_filters.h"
-#include "browser/submit_form.h"
+#include "browser/dialogs/find_dialog.h"
+#include "browser/dialogs/font_form.h"
+#include "browser/dialogs/open_filters.h"
+#include "browser/links/submit_form.h"
 #include "browser_fixture.h"
 
 namespace tarnivel::testing {

@@ -4,9 +4,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "browser/colour_grid.h"
-#include "browser/colour_names.h"
-#include "browser/font_form.h"
+#include "browser/dialogs/colour_grid.h"
+#include "browser/dialogs/colour_names.h"
+#include "browser/dialogs/font_form.h"
 #include "html/viewer/widget/html_viewer.h"
 
 namespace tarnivel::testing {

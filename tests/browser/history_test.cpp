@@ -3,7 +3,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "browser/history_caption.h"
+#include "browser/window/history_caption.h"
 #include "browser_fixture.h"
 
 namespace tarnivel::testing {

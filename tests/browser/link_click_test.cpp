@@ -1,7 +1,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "browser/link_launch.h"
+#include "browser/links/link_launch.h"
 #include "browser_fixture.h"
 
 namespace tarnivel::testing {

@@ -7,10 +7,10 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "browser/colour_grid.h"
-#include "browser/find_dialog.h"
-#include "browser/font_form.h"
-#include "browser/submit_form.h"
+#include "browser/dialogs/colour_grid.h"
+#include "browser/dialogs/find_dialog.h"
+#include "browser/dialogs/font_form.h"
+#include "browser/links/submit_form.h"
 #include "browser_fixture.h"
 
 namespace tarnivel::testing {

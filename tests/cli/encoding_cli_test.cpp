@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "cli/convert.h"
-#include "platform/page_encoding.h"
+#include "text/page_encoding.h"
 #include "support/scratch_folder.h"
 
 namespace tarnivel {

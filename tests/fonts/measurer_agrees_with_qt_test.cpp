@@ -11,7 +11,7 @@
 
 #include "fonts/face_names.h"
 #include "fonts/measured_fonts.h"
-#include "platform/page_encoding.h"
+#include "text/page_encoding.h"
 #include "platform/qt/gui_application.h"
 
 namespace tarnivel::fonts {

@@ -2,7 +2,7 @@
 
 #include <QFontMetrics>
 
-#include "platform/code_page.h"
+#include "text/code_page.h"
 #include "platform/qt/code_page_936.h"
 #include "platform/qt/qt_canvas.h"
 #include "qt_test.h"

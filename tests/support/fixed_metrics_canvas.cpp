@@ -1,6 +1,6 @@
 #include "support/fixed_metrics_canvas.h"
 
-#include "platform/page_encoding.h"
+#include "text/page_encoding.h"
 
 namespace tarnivel::testing {
 

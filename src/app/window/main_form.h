@@ -11,7 +11,7 @@
 
 class QComboBox;
 
-#include "app/conversion_job.h"
+#include "app/conversion/conversion_job.h"
 #include "platform/qt/qt_canvas.h"
 
 class QAction;

@@ -9,9 +9,9 @@
 #include <QListWidget>
 #include <QProgressBar>
 
-#include "app/desktop_entry.h"
-#include "app/notice.h"
-#include "app/web_page_search.h"
+#include "app/startup/desktop_entry.h"
+#include "app/conversion/notice.h"
+#include "app/conversion/web_page_search.h"
 #include "app/window/banner_animator.h"
 #include "app/window/directory_list_box.h"
 #include "app/window/elided_label.h"
@@ -21,7 +21,7 @@
 #include "app/window/notice_box.h"
 #include "app/window/tray_icon.h"
 #include "app/window/window_texts.h"
-#include "browser/browser_window.h"
+#include "browser/window/browser_window.h"
 #include "html/viewer/widget/html_viewer.h"
 #include "app/window/file_entry.h"
 #include "platform/qt/code_page_936.h"

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 
-#include "app/notice.h"
+#include "app/conversion/notice.h"
 #include "app/window/window_texts.h"
 #include "platform/qt/message_box_look.h"
 

@@ -3,13 +3,13 @@
 #include <iterator>
 #include <memory>
 
-#include "html/document/section_list.h"
-#include "html/reader/html_parser.h"
+#include "html/document/model/section_list.h"
+#include "html/reader/builder/html_parser.h"
 #include "html/reader/page_encoding_detection.h"
 #include "html/reader/page_file.h"
 #include "html/reader/page_references.h"
-#include "html/reader/reader_errors.h"
-#include "platform/text_encoder.h"
+#include "html/reader/scanner/reader_errors.h"
+#include "text/text_encoder.h"
 
 namespace tarnivel {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "html/reader/anchor_names.h"
+#include "html/reader/builder/anchor_names.h"
 
 namespace tarnivel {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/text_encoder.h"
+#include "text/text_encoder.h"
 
 namespace tarnivel {
 

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "html/reader/reader_errors.h"
+#include "html/reader/scanner/reader_errors.h"
 
 namespace tarnivel {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "html/reader/reference_encoder.h"
-#include "platform/page_encoding.h"
-#include "platform/text_encoder.h"
+#include "html/reader/scanner/reference_encoder.h"
+#include "text/page_encoding.h"
+#include "text/text_encoder.h"
 
 namespace tarnivel {
 

@@ -2,8 +2,8 @@
 
 #include <QStringEncoder>
 
-#include "platform/code_page.h"
-#include "platform/page_encoding.h"
+#include "text/code_page.h"
+#include "text/page_encoding.h"
 
 namespace tarnivel {
 

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "platform/code_page.h"
+#include "text/code_page.h"
 
 namespace tarnivel {
 

@@ -9,7 +9,7 @@
 #include "fonts/measured_font.h"
 #include "platform/canvas.h"
 #include "platform/font.h"
-#include "platform/page_encoding.h"
+#include "text/page_encoding.h"
 
 namespace tarnivel {
 

@@ -3,7 +3,7 @@
 #include <QList>
 
 #include "platform/qt/code_page_936.h"
-#include "platform/text_encoder.h"
+#include "text/text_encoder.h"
 
 namespace tarnivel {
 

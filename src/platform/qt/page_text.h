@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "platform/page_encoding.h"
+#include "text/page_encoding.h"
 
 namespace tarnivel {
 

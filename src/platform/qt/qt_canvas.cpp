@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <QPen>
 
-#include "platform/code_page.h"
+#include "text/code_page.h"
 #include "platform/display_colours.h"
 #include "platform/qt/code_page_936.h"
 

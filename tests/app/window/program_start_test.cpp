@@ -13,10 +13,10 @@
 #include <QPushButton>
 #include <QTranslator>
 
-#include "app/notice.h"
+#include "app/conversion/notice.h"
 #include "app/window/notice_box.h"
 #include "app/window/program_environment.h"
-#include "browser/browser_window.h"
+#include "browser/window/browser_window.h"
 #include "window_fixture.h"
 
 namespace tarnivel::testing {

@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 
-#include "app/desktop_entry.h"
+#include "app/startup/desktop_entry.h"
 #include "window_fixture.h"
 
 namespace tarnivel::testing {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "extraction_builder.h"
-#include "html/document/selection_text.h"
-#include "html/document/text_collector.h"
+#include "html/document/extraction/selection_text.h"
+#include "html/document/extraction/text_collector.h"
 
 namespace tarnivel::testing {
 namespace {

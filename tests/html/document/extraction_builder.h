@@ -5,9 +5,9 @@
 #include <string_view>
 #include <utility>
 
-#include "html/document/list_item.h"
-#include "html/document/section_list.h"
-#include "html/document/text_section.h"
+#include "html/document/model/list_item.h"
+#include "html/document/model/section_list.h"
+#include "html/document/text/text_section.h"
 #include "support/fixed_metrics_canvas.h"
 #include "support/memory_clipboard.h"
 

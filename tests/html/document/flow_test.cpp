@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "html/document/layout_scratch.h"
-#include "html/document/process_error.h"
+#include "html/document/model/layout_scratch.h"
+#include "html/document/model/process_error.h"
 #include "layout_fixture.h"
 
 namespace tarnivel::testing {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "html/document/font_pool.h"
+#include "html/document/text/font_pool.h"
 #include "layout_fixture.h"
 
 namespace tarnivel::testing {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "html/document/form_html_form.h"
-#include "html/document/form_input_controls.h"
-#include "html/document/form_list_controls.h"
-#include "html/document/form_text_area.h"
-#include "html/document/section_list.h"
+#include "html/document/forms/form_html_form.h"
+#include "html/document/forms/form_input_controls.h"
+#include "html/document/forms/form_list_controls.h"
+#include "html/document/forms/form_text_area.h"
+#include "html/document/model/section_list.h"
 #include "platform/headless_controls.h"
 #include "support/fixed_metrics_canvas.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "form_fixture.h"
-#include "html/document/text_section.h"
+#include "html/document/text/text_section.h"
 
 namespace tarnivel::testing {
 namespace {

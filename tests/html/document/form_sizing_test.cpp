@@ -1,7 +1,7 @@
 #include <climits>
 
 #include "form_fixture.h"
-#include "html/document/coordinate_limits.h"
+#include "html/document/model/coordinate_limits.h"
 
 namespace tarnivel::testing {
 namespace {

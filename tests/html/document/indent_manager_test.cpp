@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "html/document/indent_manager.h"
+#include "html/document/model/indent_manager.h"
 #include "layout_fixture.h"
 
 namespace tarnivel::testing {

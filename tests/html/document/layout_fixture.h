@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "html/document/inline_control.h"
-#include "html/document/inline_image.h"
-#include "html/document/section_list.h"
-#include "html/document/text_section.h"
+#include "html/document/model/inline_control.h"
+#include "html/document/model/inline_image.h"
+#include "html/document/model/section_list.h"
+#include "html/document/text/text_section.h"
 #include "support/fixed_metrics_canvas.h"
 
 namespace tarnivel::testing {

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "html/document/layout_scratch.h"
+#include "html/document/model/layout_scratch.h"
 #include "layout_fixture.h"
 
 namespace tarnivel::testing {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "extraction_builder.h"
-#include "html/document/list_item.h"
+#include "html/document/model/list_item.h"
 
 namespace tarnivel::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "extraction_builder.h"
-#include "html/document/preformatted.h"
+#include "html/document/text/preformatted.h"
 
 namespace tarnivel::testing {
 namespace {

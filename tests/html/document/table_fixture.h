@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "html/document/layout_scratch.h"
-#include "html/document/indent_manager.h"
-#include "html/document/section_list.h"
-#include "html/document/table.h"
-#include "html/document/text_section.h"
+#include "html/document/model/layout_scratch.h"
+#include "html/document/model/indent_manager.h"
+#include "html/document/model/section_list.h"
+#include "html/document/tables/table.h"
+#include "html/document/text/text_section.h"
 #include "support/fixed_metrics_canvas.h"
 #include "support/memory_clipboard.h"
 

@@ -1,4 +1,4 @@
-#include "html/document/text_grid.h"
+#include "html/document/extraction/text_grid.h"
 
 #include <string>
 #include <utility>

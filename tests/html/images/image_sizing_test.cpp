@@ -1,7 +1,7 @@
 #include <climits>
 #include <string>
 
-#include "html/document/inline_control.h"
+#include "html/document/model/inline_control.h"
 #include "image_fixture.h"
 
 namespace tarnivel::testing {

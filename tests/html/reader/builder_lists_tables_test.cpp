@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "html/document/form_html_form.h"
-#include "html/document/form_list_controls.h"
-#include "html/document/form_text_area.h"
+#include "html/document/forms/form_html_form.h"
+#include "html/document/forms/form_list_controls.h"
+#include "html/document/forms/form_text_area.h"
 #include "html/images/image_obj.h"
 #include "html/images/map_item.h"
-#include "html/reader/block_nesting.h"
-#include "html/reader/reader_errors.h"
+#include "html/reader/builder/block_nesting.h"
+#include "html/reader/scanner/reader_errors.h"
 #include "structure_probe.h"
 
 namespace tarnivel::testing {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "document_probe.h"
-#include "html/reader/block_nesting.h"
-#include "html/reader/reader_errors.h"
+#include "html/reader/builder/block_nesting.h"
+#include "html/reader/scanner/reader_errors.h"
 
 namespace tarnivel::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "document_probe.h"
-#include "html/reader/reader_errors.h"
+#include "html/reader/scanner/reader_errors.h"
 
 namespace tarnivel::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "html/reader/load_defaults.h"
+#include "html/reader/builder/load_defaults.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <random>
 #include <string>
 
-#include "html/reader/plain_text_run.h"
+#include "html/reader/scanner/plain_text_run.h"
 
 namespace tarnivel::testing {
 namespace {

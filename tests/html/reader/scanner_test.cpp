@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "html/reader/reader_errors.h"
+#include "html/reader/scanner/reader_errors.h"
 #include "token_stream.h"
 
 namespace tarnivel::testing {

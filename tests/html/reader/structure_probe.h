@@ -3,8 +3,8 @@
 #include <string>
 
 #include "document_probe.h"
-#include "html/document/list_item.h"
-#include "html/document/table.h"
+#include "html/document/model/list_item.h"
+#include "html/document/tables/table.h"
 
 namespace tarnivel::testing {
 

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "html/reader/attribute.h"
+#include "html/reader/scanner/attribute.h"
 #include "token_stream.h"
 
 namespace tarnivel::testing {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "html/reader/scanner.h"
+#include "html/reader/scanner/scanner.h"
 
 namespace tarnivel::testing {
 

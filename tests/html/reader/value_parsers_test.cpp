@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "html/reader/alignment.h"
-#include "html/reader/colour_parser.h"
-#include "html/reader/url_path.h"
-#include "html/reader/value_text.h"
+#include "html/reader/builder/alignment.h"
+#include "html/reader/builder/colour_parser.h"
+#include "html/reader/builder/url_path.h"
+#include "html/reader/scanner/value_text.h"
 #include "token_stream.h"
 
 namespace tarnivel::testing {

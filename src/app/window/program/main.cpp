@@ -10,8 +10,8 @@
 #include <QStringList>
 #include <QStyleFactory>
 
-#include "app/display_requirement.h"
-#include "app/start_arguments.h"
+#include "app/startup/display_requirement.h"
+#include "app/startup/start_arguments.h"
 #include "app/window/application_windows.h"
 #include "app/window/pictures.h"
 #include "app/window/program_environment.h"

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "html/document/section_list.h"
+#include "html/document/model/section_list.h"
 #include "html/images/cached_image_source.h"
-#include "html/reader/anchor_names.h"
+#include "html/reader/builder/anchor_names.h"
 #include "html/reader/page_file.h"
 #include "html/viewer/core/form_submissions.h"
 #include "html/viewer/core/scroll_arrangement.h"

@@ -1,7 +1,7 @@
 #include <filesystem>
 
-#include "html/reader/url_path.h"
-#include "html/reader/value_text.h"
+#include "html/reader/builder/url_path.h"
+#include "html/reader/scanner/value_text.h"
 #include "html/viewer/core/load_name.h"
 #include "html/viewer/core/viewer_core.h"
 

@@ -2,8 +2,8 @@
 #include <utility>
 
 #include "html/reader/html_reader.h"
-#include "html/reader/load_defaults.h"
-#include "html/reader/reader_errors.h"
+#include "html/reader/builder/load_defaults.h"
+#include "html/reader/scanner/reader_errors.h"
 #include "html/viewer/core/load_name.h"
 #include "html/viewer/core/viewer_core.h"
 #include "html/viewer/core/viewer_scopes.h"

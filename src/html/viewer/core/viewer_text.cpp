@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "html/document/selection_text.h"
+#include "html/document/extraction/selection_text.h"
 #include "html/viewer/core/load_name.h"
 #include "html/viewer/core/viewer_core.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/page_encoding.h"
+#include "text/page_encoding.h"
 
 namespace tarnivel {
 

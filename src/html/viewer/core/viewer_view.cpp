@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "html/document/coordinate_limits.h"
-#include "html/document/text_section.h"
+#include "html/document/model/coordinate_limits.h"
+#include "html/document/text/text_section.h"
 #include "html/viewer/core/viewer_core.h"
 #include "html/viewer/core/viewer_scopes.h"
 

@@ -1,8 +1,8 @@
 #include "html/viewer/core/word_selection.h"
 
-#include "html/document/section_list.h"
-#include "platform/page_encoding.h"
-#include "platform/word_characters.h"
+#include "html/document/model/section_list.h"
+#include "text/page_encoding.h"
+#include "text/word_characters.h"
 
 namespace tarnivel {
 namespace {

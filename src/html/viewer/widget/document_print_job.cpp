@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QTransform>
 
-#include "html/document/section_list.h"
+#include "html/document/model/section_list.h"
 #include "html/viewer/core/viewer_core.h"
 #include "html/viewer/widget/printer_canvas.h"
 #include "html/viewer/widget/printer_error.h"

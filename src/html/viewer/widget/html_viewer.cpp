@@ -11,7 +11,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 
-#include "html/document/document_animation.h"
+#include "html/document/model/document_animation.h"
 #include "html/viewer/widget/paint_panel.h"
 #include "html/viewer/widget/panel_painting.h"
 #include "html/viewer/widget/t32_scroll_bar.h"

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "html/document/section_list.h"
+#include "html/document/model/section_list.h"
 #include "platform/display_colours.h"
 #include "platform/qt/qt_canvas.h"
 

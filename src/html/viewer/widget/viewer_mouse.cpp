@@ -4,7 +4,7 @@
 
 #include <QMouseEvent>
 
-#include "html/document/form_input_controls.h"
+#include "html/document/forms/form_input_controls.h"
 #include "html/viewer/widget/hand_cursor.h"
 #include "html/viewer/widget/html_viewer.h"
 #include "html/viewer/widget/paint_panel.h"

@@ -4,7 +4,7 @@
 #include <QRect>
 
 #include "html/viewer/widget/printer_error.h"
-#include "platform/page_encoding.h"
+#include "text/page_encoding.h"
 #include "platform/qt/page_text.h"
 
 namespace tarnivel {

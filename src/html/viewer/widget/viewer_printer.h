@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/page_encoding.h"
+#include "text/page_encoding.h"
 
 #include <QPainter>
 

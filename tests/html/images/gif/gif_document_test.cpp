@@ -4,8 +4,8 @@
 #include <thread>
 
 #include "gif_test_support.h"
-#include "html/document/document_animation.h"
-#include "html/document/section_list.h"
+#include "html/document/model/document_animation.h"
+#include "html/document/model/section_list.h"
 
 namespace tarnivel::testing {
 namespace {

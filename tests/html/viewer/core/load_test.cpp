@@ -1,8 +1,8 @@
 #include <stdexcept>
 
-#include "html/document/preformatted.h"
-#include "html/document/text_section.h"
-#include "html/reader/reader_errors.h"
+#include "html/document/text/preformatted.h"
+#include "html/document/text/text_section.h"
+#include "html/reader/scanner/reader_errors.h"
 #include "viewer_fixture.h"
 
 namespace tarnivel::testing {

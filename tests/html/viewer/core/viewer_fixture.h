@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "html/document/selection_text.h"
-#include "html/document/text_section.h"
+#include "html/document/extraction/selection_text.h"
+#include "html/document/text/text_section.h"
 #include "html/viewer/core/viewer_core.h"
 #include "support/fixed_metrics_canvas.h"
 #include "support/memory_clipboard.h"

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "html/document/form_html_form.h"
-#include "html/document/form_input_controls.h"
+#include "html/document/forms/form_html_form.h"
+#include "html/document/forms/form_input_controls.h"
 #include "platform/qt/qt_child_control.h"
 #include "viewer_widget_fixture.h"
 

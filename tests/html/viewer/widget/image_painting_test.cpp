@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "html/document/text_section.h"
+#include "html/document/text/text_section.h"
 #include "html/images/image_obj.h"
 #include "support/gif_writer.h"
 #include "print_fixture.h"

@@ -1,7 +1,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "html/document/text_section.h"
+#include "html/document/text/text_section.h"
 #include "viewer_widget_fixture.h"
 
 namespace tarnivel::testing {

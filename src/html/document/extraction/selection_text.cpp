@@ -1,0 +1,16 @@
+#include "html/document/extraction/selection_text.h"
+
+#include "html/document/model/section_list.h"
+#include "html/document/extraction/selection_walk.h"
+#include "html/document/extraction/text_collector.h"
+
+namespace tarnivel {
+
+std::string SelectedText(TSectionList& document) {
+    if (document.SelFrom >= document.SelTo) return {};
+    SelTextString collector;
+    CollectDocumentSelection(document, collector);
+    return collector.TakeText();
+}
+
+}  // namespace tarnivel

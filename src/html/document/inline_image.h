@@ -1,6 +1,0 @@
-#pragma once
-
-// The interface of an image standing in a text section belongs to the images layer, so that its
-// images can implement it without seeing the document.
-#include "html/document/url_target.h"
-#include "html/images/inline_image.h"
