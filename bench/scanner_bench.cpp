@@ -135,8 +135,8 @@ std::size_t ConvertPage(const std::string& page, int width) {
     int maxWidth = 0;
     int counter = 0;
     document.LayOut(canvas, 0, width, maxWidth, counter);
-    document.SelFrom = 0;
-    document.SelTo = document.TextLength();
+    document.View().SelFrom = 0;
+    document.View().SelTo = document.TextLength();
     return SelectedText(document).size();
 }
 

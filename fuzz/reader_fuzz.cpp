@@ -85,8 +85,8 @@ Outcome Run(Parse parse) {
         int maxWidth = 0;
         int counter = 0;
         document.LayOut(canvas, 0, 21, maxWidth, counter);
-        document.SelFrom = 0;
-        document.SelTo = document.TextLength();
+        document.View().SelFrom = 0;
+        document.View().SelTo = document.TextLength();
         (void)SelectedText(document);
         // The text to read, laid out for the character grid at its own width and at a narrow
         // one where little fits a line: wide-text breaks, columns and narrowed tables.

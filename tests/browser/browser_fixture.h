@@ -74,7 +74,7 @@ protected:
         int x = 0, y = 0;
         TSectionList& document = core().Document();
         EXPECT_TRUE(document.PointOfPosition(browser.Viewer()->measuringCanvas(), position, x, y)) << position;
-        return QPoint(10 + x + 3, y - document.ScrollTop + 6);
+        return QPoint(10 + x + 3, y - document.View().ScrollTop + 6);
     }
 
     void mouse(QEvent::Type type, QPoint at, Qt::MouseButtons held, Qt::MouseButton button = Qt::NoButton) {

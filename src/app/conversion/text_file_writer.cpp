@@ -70,7 +70,7 @@ TextFileWriter::~TextFileWriter() {
 
 std::size_t TextFileWriter::CountStoredLines(TSectionList& document) {
     TextFileWriter counter(-1, nullptr, document.Encoding, OutputEncoding::PageOwn);
-    if (document.SelFrom < document.SelTo) CollectDocumentSelection(document, counter);
+    if (document.View().SelFrom < document.View().SelTo) CollectDocumentSelection(document, counter);
     return counter.Finish();
 }
 
@@ -100,7 +100,7 @@ TextFileWriter::Written TextFileWriter::WriteTo(const TextDestination& to, PageE
 TextFileWriter::Written TextFileWriter::Write(TSectionList& document, const TextDestination& to,
                                               OutputEncoding encoding) {
     return WriteTo(to, document.Encoding, encoding, [&](TextFileWriter& writer) {
-        if (document.SelFrom < document.SelTo) CollectDocumentSelection(document, writer);
+        if (document.View().SelFrom < document.View().SelTo) CollectDocumentSelection(document, writer);
     });
 }
 

@@ -12,7 +12,7 @@ namespace tarnivel {
 // classes, so the part of the image that reads them is a template, instantiated where both
 // layers are known:
 //     ImageInDocument<TSectionList, TFontObj, TUrlTarget>
-// It reads the document's ImagesShown, IsPrintCopy, ScrollTop, BackColor, ImageMaps and
+// It reads the document's ImagesShown, view (IsPrintCopy, ScrollTop), BackColor, ImageMaps and
 // AnimatedImages, the owner cell's HasOwnBackground and OwnBackground, and the run's RunLink(),
 // RunFont().color, RunHeight and Descent.
 template <class Document, class Run, class Link, class Cell = TCell>
@@ -60,8 +60,8 @@ class ImageInDocument final : public TImageObj {
     ImageDocumentState StateOf(Document& document, const Canvas& canvas) const {
         ImageDocumentState state;
         state.ImagesShown = document.ImagesShown;
-        state.Printing = document.IsPrintCopy || canvas.isPrinter();
-        state.ScrollTop = document.ScrollTop;
+        state.Printing = document.View().IsPrintCopy || canvas.isPrinter();
+        state.ScrollTop = document.View().ScrollTop;
         state.BackColor = document.BackColor;
         state.Source = source_;
         state.AnimatedImages = &document.AnimatedImages;

@@ -114,10 +114,10 @@ TEST(PageBreak, EndsThePrintedPageOnlyWhilePrinting) {
         d.text("first page");
         d.add<TPage>();
         d.text("second page");
-        d.document.IsPrintCopy = printing;
+        d.document.View().IsPrintCopy = printing;
         d.layOut(600);
         d.document.Draw(d.canvas, {0, 0, 600, 1000}, 600, 0, 0);
-        EXPECT_EQ(d.document.PageLimitY, printing ? 16 : 1000);
+        EXPECT_EQ(d.document.View().PageLimitY, printing ? 16 : 1000);
     }
 }
 

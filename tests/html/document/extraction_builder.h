@@ -8,6 +8,7 @@
 #include "html/document/model/list_item.h"
 #include "html/document/model/section_list.h"
 #include "html/document/text/text_section.h"
+#include "support/fake_document_host.h"
 #include "support/fixed_metrics_canvas.h"
 #include "support/memory_clipboard.h"
 
@@ -50,7 +51,10 @@ public:
 // memory clipboard.
 class ExtractionDocument {
 public:
-    ExtractionDocument() { document.ClipboardTarget = &clipboard; }
+    ExtractionDocument() {
+        host.clipboard = &clipboard;
+        document.SetHost(&host);
+    }
 
     template <class Section, class... Args>
     Section& add(Args&&... args) {
@@ -77,8 +81,8 @@ public:
     }
 
     void select(int from, int to) {
-        document.SelFrom = from;
-        document.SelTo = to;
+        document.View().SelFrom = from;
+        document.View().SelTo = to;
     }
     void selectAll() { select(0, document.TextLength()); }
 
@@ -89,9 +93,10 @@ public:
 
     // Controls live as long as the document, as their forms would keep them.
     StubControl control;
+    MemoryClipboard clipboard;
+    FakeDocumentHost host;
     TSectionList document;
     FixedMetricsCanvas canvas;
-    MemoryClipboard clipboard;
     TMyFont font;
     int laidOutWidth = 0;
 

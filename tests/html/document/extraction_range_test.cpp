@@ -85,9 +85,9 @@ TEST_F(PartialCopy, FlowWalkCollectsOnlyIntoAnActiveCollector) {
     d.selectAll();
     d.document.TCell::CollectSelection();
     SelTextString collector;
-    d.document.ActiveCollector = &collector;
+    d.document.View().ActiveCollector = &collector;
     d.document.TCell::CollectSelection();
-    d.document.ActiveCollector = nullptr;
+    d.document.View().ActiveCollector = nullptr;
     EXPECT_EQ(collector.Text(), "   one \r\n   two \r\n   six\r\n\r\nend\r\n");
 }
 
@@ -105,10 +105,10 @@ TEST(FailedCopy, ForgetsItsCollectorAndWritesNothing) {
     d.layOut(600);
     d.selectAll();
     EXPECT_THROW(d.document.CollectSelection(), std::runtime_error);
-    EXPECT_EQ(d.document.ActiveCollector, nullptr);
+    EXPECT_EQ(d.document.View().ActiveCollector, nullptr);
     EXPECT_EQ(d.clipboard.writes, 0);
     EXPECT_THROW(d.document.SelectionSize(), std::runtime_error);
-    EXPECT_EQ(d.document.ActiveCollector, nullptr);
+    EXPECT_EQ(d.document.View().ActiveCollector, nullptr);
 }
 
 }  // namespace

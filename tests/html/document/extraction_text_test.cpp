@@ -114,7 +114,7 @@ TEST_P(WholeCopy, GivesTheLinesOfTheLayout) {
     EXPECT_EQ(copied, c.expected);
     EXPECT_EQ(d.document.SelectionSize(), static_cast<int>(c.expected.size()));
     EXPECT_EQ(SelectedText(d.document), c.expected);
-    EXPECT_EQ(d.document.ActiveCollector, nullptr);
+    EXPECT_EQ(d.document.View().ActiveCollector, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, WholeCopy, ::testing::ValuesIn(WholeCopyCases),

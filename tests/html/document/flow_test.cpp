@@ -4,6 +4,7 @@
 #include "html/document/model/layout_scratch.h"
 #include "html/document/model/process_error.h"
 #include "layout_fixture.h"
+#include "support/fake_document_host.h"
 
 namespace tarnivel::testing {
 namespace {
@@ -25,8 +26,9 @@ public:
 };
 
 TEST_F(LayoutTest, SectionThatCannotBeLaidOutIsDroppedAndReported) {
-    std::vector<std::string> messages;
-    document.ErrorBoxHandler = [&](const std::string& m) { messages.push_back(m); };
+    FakeDocumentHost host;
+    document.SetHost(&host);
+    const std::vector<std::string>& messages = host.errors;
     TSection& before = text("hello");
     document.Add(std::make_unique<FailingSection>());
     document.Add(std::make_unique<FailingSection>());
@@ -38,8 +40,8 @@ TEST_F(LayoutTest, SectionThatCannotBeLaidOutIsDroppedAndReported) {
     EXPECT_EQ(after.FirstPos, 5);
     EXPECT_EQ(after.DocTop, 16);
     EXPECT_EQ(document.TextLength(), 11);
-    // Without a handler the section is still dropped.
-    document.ErrorBoxHandler = nullptr;
+    // Without a host the section is still dropped.
+    document.SetHost(nullptr);
     document.Add(std::make_unique<FailingSection>());
     layOut(600);
     EXPECT_EQ(document.Count(), 2);
@@ -98,8 +100,8 @@ TEST_F(LayoutTest, PaintingDrawsSelectionOpaqueAndSkipsWhatIsOutsideTheClip) {
     text("abcdefgh");
     text("second");
     layOut(600);
-    document.SelFrom = 2;
-    document.SelTo = 5;
+    document.View().SelFrom = 2;
+    document.View().SelTo = 5;
     document.BackColor = clWhite;
     EXPECT_EQ(document.Draw(canvas, {0, 0, 600, 16}, 600, 4, 0), 32);
     ASSERT_EQ(canvas.texts.size(), 3u);  // the second section lies below the clip
@@ -166,8 +168,8 @@ TEST_F(LayoutTest, ControlsArePlacedOnTheLineAndHiddenWhenScrolledAway) {
 TEST_F(LayoutTest, PrintingCopyKeepsTextSettingsAndNotTheLines) {
     text("abc def", 1, AlignTextCentre).ClearMode = ClearLeft;
     document.Add(std::make_unique<Gap>(14));
-    document.SelFrom = 1;
-    document.SelTo = 4;
+    document.View().SelFrom = 1;
+    document.View().SelTo = 4;
     document.ApplyDefaults("Arial", "Courier New", clSilver, 1, 2, 10);
     document.BackPictureName = "back.gif";
     layOut(600);
@@ -184,7 +186,7 @@ TEST_F(LayoutTest, PrintingCopyKeepsTextSettingsAndNotTheLines) {
     EXPECT_FALSE(text->FontRuns[0].IsMeasuredOn(canvas));  // measured again where it is printed
     EXPECT_EQ(text->OwnerDocument, &copy);
     EXPECT_EQ(copy.Sections[1]->BlockHeight, 14);
-    EXPECT_EQ(copy.SelTo, 4);
+    EXPECT_EQ(copy.View().SelTo, 4);
     EXPECT_EQ(copy.BaseSize, 10);
     EXPECT_EQ(copy.DefaultFace, "Arial");
     EXPECT_EQ(copy.BackColor, clSilver);
@@ -195,25 +197,22 @@ TEST_F(LayoutTest, PrintingCopyKeepsTextSettingsAndNotTheLines) {
 
 TEST_F(LayoutTest, ClearEmptiesTheDocument) {
     text("abc");
-    document.SelFrom = 1;
-    document.SelTo = 2;
+    document.View().SelFrom = 1;
+    document.View().SelTo = 2;
     document.SetBackPictureName("x.gif");
     document.Clear();
     EXPECT_EQ(document.Count(), 0);
-    EXPECT_EQ(document.SelTo, 0);
+    EXPECT_EQ(document.View().SelTo, 0);
     EXPECT_FALSE(document.BackPictureName.has_value());
     EXPECT_EQ(layOut(600), 0);
     EXPECT_EQ(document.TextLength(), 0);
 }
 
 TEST_F(LayoutTest, BackColourChangeIsAnnounced) {
-    int calls = 0;
-    document.BackColorChanged = [&](TSectionList& d) {
-        EXPECT_EQ(&d, &document);
-        ++calls;
-    };
+    FakeDocumentHost host;
+    document.SetHost(&host);
     document.SetBackColor(clSilver);
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(host.backColourChanges, std::vector<TSectionList*>{&document});
     EXPECT_EQ(document.BackColor, clSilver);
 }
 

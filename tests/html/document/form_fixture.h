@@ -11,6 +11,7 @@
 #include "html/document/forms/form_text_area.h"
 #include "html/document/model/section_list.h"
 #include "platform/headless_controls.h"
+#include "support/fake_document_host.h"
 #include "support/fixed_metrics_canvas.h"
 
 namespace tarnivel::testing {
@@ -18,18 +19,9 @@ namespace tarnivel::testing {
 // A document on headless controls whose submissions are recorded.
 class FormTest : public ::testing::Test {
 protected:
-    struct Submission {
-        std::string action;
-        std::string method;
-        std::vector<std::string> results;
-    };
-
     FormTest() {
-        document.ControlHost = &host;
-        document.SubmitHandler = [this](const std::string& action, const std::string& method,
-                                        std::vector<std::string> results) {
-            submissions.push_back({action, method, std::move(results)});
-        };
+        documentHost.surface = &host;
+        document.SetHost(&documentHost);
     }
 
     ThtmlForm& form(const FormAttributes& attributes = {}) { return ThtmlForm::Create(document, &attributes); }
@@ -54,9 +46,10 @@ protected:
     }
 
     HeadlessControlHost host;
+    FakeDocumentHost documentHost;
+    std::vector<FakeDocumentHost::Submission>& submissions = documentHost.submissions;
     TSectionList document;
     FixedMetricsCanvas canvas;
-    std::vector<Submission> submissions;
 };
 
 }  // namespace tarnivel::testing

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "form_fixture.h"
+#include "support/fake_document_host.h"
 
 namespace tarnivel::testing {
 namespace {
@@ -102,17 +103,16 @@ TEST_F(FormReset, WindowsStartFromTheirAttributes) {
 
 // Without a viewer (the conversion) the controls keep their state in windows of their own.
 TEST(FormWithoutViewer, ControlsStillResetAndSubmit) {
+    FakeDocumentHost host;
     TSectionList document;
-    std::vector<std::string> lines;
-    document.SubmitHandler = [&](const std::string&, const std::string&, std::vector<std::string> results) {
-        lines = std::move(results);
-    };
+    document.SetHost(&host);
     ThtmlForm& f = ThtmlForm::Create(document);
     TFormControlObj& field = f.CreateControl(FormElement::Input, {.Value = "v", .Name = "q"});
     ASSERT_TRUE(field.HasWindowControl());
     field.WindowControl()->setText("typed");
     f.SubmitControls();
-    EXPECT_THAT(lines, ElementsAre("q=typed"));
+    ASSERT_EQ(host.submissions.size(), 1u);
+    EXPECT_THAT(host.submissions[0].results, ElementsAre("q=typed"));
     f.ResetForm();
     EXPECT_EQ(field.WindowControl()->text(), "v");
     f.ControlKeyDown(KeyPageDown, true);  // no viewer to scroll: nothing happens

@@ -173,7 +173,7 @@ TEST_F(FormSubmission, RadioGroupsMatchNamesIgnoringCase) {
 }
 
 TEST_F(FormSubmission, NothingHappensWithoutAHandler) {
-    document.SubmitHandler = nullptr;
+    documentHost.takesSubmissions = false;
     ThtmlForm& f = form();
     auto& field = input(f, {.Name = "q"});
     window(field).simulateKey(KeyEnter);
@@ -184,11 +184,7 @@ TEST_F(FormSubmission, NothingHappensWithoutAHandler) {
 TEST_F(FormSubmission, AHandlerMayClearTheDocument) {
     ThtmlForm& f = form({.Method = "post", .Action = "a"});
     input(f, {.Type = "hidden", .Value = "1", .Name = "q"});
-    document.SubmitHandler = [this](const std::string& action, const std::string& method,
-                                    std::vector<std::string> results) {
-        document.Clear();
-        submissions.push_back({action, method, std::move(results)});
-    };
+    documentHost.whileSubmitting = [this] { document.Clear(); };
     f.SubmitControls();
     ASSERT_EQ(submissions.size(), 1u);
     EXPECT_EQ(submissions[0].action, "a");

@@ -41,8 +41,8 @@ TEST_F(LayoutTest, ExtremeWidthsSizesAndSelectionsStayInsideTheText) {
             EXPECT_EQ(document.TextLength(), section.PosCount + 3);
 
             for (auto [from, to] : selections) {
-                document.SelFrom = from;
-                document.SelTo = to;
+                document.View().SelFrom = from;
+                document.View().SelTo = to;
                 document.Draw(canvas, {0, 0, 600, 400}, width, 10, 0);
             }
             int x = 0, y = 0, caretX = 0, caretY = 0, caretHeight = 0, minimum = 0, maximum = 0;

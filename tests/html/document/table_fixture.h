@@ -12,6 +12,7 @@
 #include "html/document/model/section_list.h"
 #include "html/document/tables/table.h"
 #include "html/document/text/text_section.h"
+#include "support/fake_document_host.h"
 #include "support/fixed_metrics_canvas.h"
 #include "support/memory_clipboard.h"
 
@@ -51,8 +52,8 @@ private:
 class TableTest : public ::testing::Test {
 protected:
     TableTest() {
-        document.ErrorBoxHandler = [this](const std::string& message) { errors.push_back(message); };
-        document.ClipboardTarget = &clipboard;
+        host.clipboard = &clipboard;
+        document.SetHost(&host);
     }
 
     // Spacing 1 and padding 0: a cell's content has the cell's whole width.
@@ -100,8 +101,8 @@ protected:
         return document.LayOut(canvas, 0, width, maxWidth, counter);
     }
     std::string copyAll() {
-        document.SelFrom = 0;
-        document.SelTo = document.TextLength();
+        document.View().SelFrom = 0;
+        document.View().SelTo = document.TextLength();
         document.CollectSelection();
         return clipboard.text();
     }
@@ -109,11 +110,12 @@ protected:
         return {t.ColWidths.begin(), t.ColWidths.begin() + t.ColumnCount};
     }
 
+    MemoryClipboard clipboard;
+    FakeDocumentHost host;
+    std::vector<std::string>& errors = host.errors;
     TSectionList document;
     FixedMetricsCanvas canvas;
-    MemoryClipboard clipboard;
     TMyFont font;
-    std::vector<std::string> errors;
 };
 
 }  // namespace tarnivel::testing

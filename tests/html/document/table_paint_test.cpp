@@ -166,14 +166,14 @@ class PrintedPageTest : public TablePaintTest, public ::testing::WithParamInterf
 // would cross the page end goes whole to the next page.
 TEST_P(PrintedPageTest, TableCrossingThePageEndMovesToTheNextPage) {
     const auto [above, moved] = GetParam();
-    document.IsPrintCopy = true;
+    document.View().IsPrintCopy = true;
     box(document, 0, 0, above);
     auto t = table();
     text(cell(row(*t)).Cell, "ab");
     add(document, std::move(t));
     layOut(600);
     paint({0, 0, 600, 100});
-    EXPECT_EQ(document.PageLimitY, moved ? above : 100);
+    EXPECT_EQ(document.View().PageLimitY, moved ? above : 100);
     EXPECT_EQ(painted.texts.empty(), moved);
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "table_fixture.h"
+#include "support/fake_document_host.h"
 
 namespace tarnivel::testing {
 namespace {
@@ -64,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TableTextTest, SelectionInsideTheTableCopiesOnlyTheSelectedPart) {
     build(false);
     layOut(600);
-    document.SelFrom = 6;  // "ne" of the first cell
-    document.SelTo = 12;   // through "c" of the caption below
+    document.View().SelFrom = 6;  // "ne" of the first cell
+    document.View().SelTo = 12;   // through "c" of the caption below
     document.CollectSelection();
     EXPECT_EQ(clipboard.text(), "ne\r\ntwo\r\nc");
 }
@@ -82,7 +83,9 @@ TEST_F(TableTextTest, CopyForPrintingKeepsEverythingButBackgrounds) {
     TSectionList print;
     print.CloneInto(document);
     MemoryClipboard printed;
-    print.ClipboardTarget = &printed;
+    FakeDocumentHost printHost;
+    printHost.clipboard = &printed;
+    print.SetHost(&printHost);
     int maxWidth = 0, counter = 0;
     print.LayOut(canvas, 0, 600, maxWidth, counter);
     auto& copy = dynamic_cast<ThtmlTable&>(*print.Sections[1]);
@@ -95,8 +98,8 @@ TEST_F(TableTextTest, CopyForPrintingKeepsEverythingButBackgrounds) {
     for (const auto& c : copy.Rows[0]->Cells) EXPECT_FALSE(c->Cell.HasOwnBackground);
     EXPECT_EQ(copy.BlockHeight, source.BlockHeight);
     EXPECT_EQ(columnWidths(copy), columnWidths(source));
-    print.SelFrom = 0;
-    print.SelTo = print.TextLength();
+    print.View().SelFrom = 0;
+    print.View().SelTo = print.TextLength();
     print.CollectSelection();
     EXPECT_EQ(printed.text(), copyAll());
 }

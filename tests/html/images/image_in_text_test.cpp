@@ -82,7 +82,7 @@ TEST_P(ImageAlignTest, PicturesStandByTheirAlignment) {
     document.Add(std::move(section));
     layOut();
 
-    document.ScrollTop = 10;
+    document.View().ScrollTop = 10;
     document.Draw(canvas, {0, -100, 600, 2000}, 600, 0, 0);
     EXPECT_EQ(image->PaintLeft, 8 + 30);
     EXPECT_EQ(image->PaintTop, GetParam().top);
@@ -211,7 +211,7 @@ class SunkenFrameTest : public ImageTest, public ::testing::WithParamInterface<F
 TEST_P(SunkenFrameTest, LightEdgesAreSilverOnWhiteAndOnPaper) {
     const FrameCase& c = GetParam();
     document.BackColor = c.background;
-    document.IsPrintCopy = c.printCopy;
+    document.View().IsPrintCopy = c.printCopy;
     document.ImagesShown = false;  // the default glyph draws no lines of its own
     addImage(placeholder({}, {}));
     layOut();

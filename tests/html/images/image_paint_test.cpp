@@ -51,7 +51,7 @@ class ImagePaintTest : public ImageTest {
     std::vector<RecordingCanvas::Step> paintPrinted() {
         TSectionList copy;
         copy.CloneInto(document);
-        copy.IsPrintCopy = true;
+        copy.View().IsPrintCopy = true;
         int widest = 0, counter = 0;
         copy.LayOut(canvas, 0, 600, widest, counter);
         return paint(copy);

@@ -11,6 +11,7 @@
 #include "html/reader/builder/block_nesting.h"
 #include "html/reader/scanner/reader_errors.h"
 #include "structure_probe.h"
+#include "support/fake_document_host.h"
 
 namespace tarnivel::testing {
 namespace {
@@ -289,8 +290,9 @@ TEST(BuilderStructures, AnchorsInADroppedTableStayValid) {
     for (int i = 0; i <= ThtmlTable::MaxColumns; ++i) html += "<TD>" + std::string(i == 5 ? "<A NAME=deep>x</A>" : "c");
     html += "</TABLE>after";
     ParsedPage page(html);
-    std::vector<std::string> errors;
-    page.document.ErrorBoxHandler = [&errors](const std::string& message) { errors.push_back(message); };
+    FakeDocumentHost host;
+    page.document.SetHost(&host);
+    const std::vector<std::string>& errors = host.errors;
     EXPECT_EQ(ConvertedText(page.document, 600), "after\r\n");
     EXPECT_EQ(errors, std::vector<std::string>{std::string(ThtmlTable::TooManyColumnsMessage)});
     const TAnchorName* anchor = FindAnchorName(page.names, "deep");

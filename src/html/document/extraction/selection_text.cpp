@@ -7,7 +7,7 @@
 namespace tarnivel {
 
 std::string SelectedText(TSectionList& document) {
-    if (document.SelFrom >= document.SelTo) return {};
+    if (document.View().SelFrom >= document.View().SelTo) return {};
     SelTextString collector;
     CollectDocumentSelection(document, collector);
     return collector.TakeText();

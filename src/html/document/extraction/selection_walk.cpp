@@ -19,10 +19,10 @@ namespace {
 class ActiveCollectorScope {
 public:
     ActiveCollectorScope(TSectionList& document, SelTextCount& collector)
-        : document_(document), previous_(document.ActiveCollector) {
-        document_.ActiveCollector = &collector;
+        : document_(document), previous_(document.View().ActiveCollector) {
+        document_.View().ActiveCollector = &collector;
     }
-    ~ActiveCollectorScope() { document_.ActiveCollector = previous_; }
+    ~ActiveCollectorScope() { document_.View().ActiveCollector = previous_; }
     ActiveCollectorScope(const ActiveCollectorScope&) = delete;
     ActiveCollectorScope& operator=(const ActiveCollectorScope&) = delete;
 
@@ -36,25 +36,26 @@ private:
 int CollectDocumentSelection(TSectionList& document, SelTextCount& collector) {
     {
         ActiveCollectorScope scope(document, collector);
-        WalkSelection(document, document.SelFrom, document.SelTo);
+        WalkSelection(document, document.View().SelFrom, document.View().SelTo);
     }
     return collector.FinishCollect();
 }
 
 void TCell::CollectSelection() {
-    if (!OwnerDocument || OwnerDocument->SelFrom >= OwnerDocument->SelTo) return;
-    WalkSelection(*this, OwnerDocument->SelFrom, OwnerDocument->SelTo);
+    if (!OwnerDocument || OwnerDocument->View().SelFrom >= OwnerDocument->View().SelTo) return;
+    WalkSelection(*this, OwnerDocument->View().SelFrom, OwnerDocument->View().SelTo);
 }
 
 int TSectionList::SelectionSize() {
-    if (SelFrom >= SelTo) return 0;
+    if (View().SelFrom >= View().SelTo) return 0;
     SelTextCount counter;
     return CollectDocumentSelection(*this, counter);
 }
 
 void TSectionList::CollectSelection() {
-    if (SelFrom >= SelTo || !ClipboardTarget) return;
-    ClipBuffer buffer(*ClipboardTarget, Encoding);
+    Clipboard* target = Host().CopyTarget();
+    if (View().SelFrom >= View().SelTo || !target) return;
+    ClipBuffer buffer(*target, Encoding);
     CollectDocumentSelection(*this, buffer);
 }
 

@@ -38,7 +38,8 @@ void TFormControlObj::HideWindow() {
 }
 
 ChildControl& TFormControlObj::CreateWindow(ChildControlKind kind, int width, int height) {
-    window_ = Document.ControlHost ? Document.ControlHost->createControl(kind, Document.Encoding) : nullptr;
+    ChildControlHost* surface = Document.Host().ControlSurface();
+    window_ = surface ? surface->createControl(kind, Document.Encoding) : nullptr;
     if (!window_) window_ = std::make_unique<HeadlessControl>(kind);
     window_->setBounds({0, HiddenTop, width, HiddenTop + height});
     ChildControlEvents events;

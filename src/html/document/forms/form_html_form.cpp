@@ -60,7 +60,7 @@ void ThtmlForm::ResetForm() {
 }
 
 void ThtmlForm::SubmitControls(const std::optional<std::string>& extra) {
-    if (!Document.SubmitHandler) return;
+    if (!Document.Host().TakesSubmissions()) return;
     std::vector<std::string> results;
     std::string text;
     for (const auto& control : Controls) {
@@ -70,11 +70,11 @@ void ThtmlForm::SubmitControls(const std::optional<std::string>& extra) {
         }
     }
     if (extra) results.push_back(*extra);
-    // The handler gets copies: it may clear the document, and this form with it.
-    const TFormSubmitHandler handler = Document.SubmitHandler;
+    // The host gets copies: it may clear the document, and this form with it.
+    DocumentHost& host = Document.Host();
     const std::string action = Action;
     const std::string method = Method;
-    handler(action, method, std::move(results));
+    host.SubmitForm(action, method, std::move(results));
 }
 
 void ThtmlForm::UncheckRadioGroup(const TRadioButtonFormControlObj& clicked) {
@@ -90,7 +90,7 @@ void ThtmlForm::ControlKeyDown(int key, bool oneLine) {
         SubmitControls();
     } else if (key >= KeyPageUp && key <= KeyHome) {
         // The control still handles the key itself; the viewer scrolls as well.
-        if (Document.ControlHost) Document.ControlHost->postKeyToViewer(key);
+        if (ChildControlHost* surface = Document.Host().ControlSurface()) surface->postKeyToViewer(key);
     }
 }
 

@@ -10,12 +10,12 @@ int DocumentBaseSize(const TSectionBase& section) {
 }
 
 bool IsPrinting(const TSectionBase& section, const Canvas& canvas) {
-    return canvas.isPrinter() || (section.OwnerDocument && section.OwnerDocument->IsPrintCopy);
+    return canvas.isPrinter() || (section.OwnerDocument && section.OwnerDocument->View().IsPrintCopy);
 }
 
 void CollectEmptyLine(const TSectionBase& section) {
-    if (section.OwnerDocument && section.OwnerDocument->ActiveCollector)
-        section.OwnerDocument->ActiveCollector->PutChars("\r\n");
+    if (section.OwnerDocument && section.OwnerDocument->View().ActiveCollector)
+        section.OwnerDocument->View().ActiveCollector->PutChars("\r\n");
 }
 
 std::unique_ptr<TSectionBase> TParagraphSpace::CloneInto(TSectionList&) const {
@@ -57,8 +57,8 @@ int TPage::Draw(Canvas& canvas, const Rect& clip, IndentManager& indents, int x,
     if (OwnerDocument && IsPrinting(*this, canvas)) {
         TSectionList& document = *OwnerDocument;
         // A break well inside the page being printed ends that page here.
-        const int d = y - document.ScrollTop;
-        if (d > clip.top + 5 && d < clip.bottom && y < document.PageLimitY) document.PageLimitY = y;
+        const int d = y - document.View().ScrollTop;
+        if (d > clip.top + 5 && d < clip.bottom && y < document.View().PageLimitY) document.View().PageLimitY = y;
     }
     return bottom;
 }

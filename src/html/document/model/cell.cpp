@@ -36,7 +36,7 @@ void TCell::ApplyDefaultFonts() {
 }
 
 void TCell::ReportProcessError(const std::string& message) {
-    if (OwnerDocument && OwnerDocument->ErrorBoxHandler) OwnerDocument->ErrorBoxHandler(message);
+    if (OwnerDocument) OwnerDocument->Host().ShowError(message);
 }
 
 int TCell::LayOut(Canvas& canvas, LayoutScratch& scratch, int y, int width, int& maxWidth, int& counter) {

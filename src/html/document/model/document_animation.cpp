@@ -6,7 +6,7 @@
 namespace tarnivel {
 
 void StepAnimations(TSectionList& document, const std::function<void(const Rect&)>& invalidate) {
-    if (document.IsPrintCopy) return;
+    if (document.View().IsPrintCopy) return;
     for (TGIFImage* image : document.AnimatedImages)
         if (image->PaintedOnce()) image->AnimationStep(invalidate);
 }

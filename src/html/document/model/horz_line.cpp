@@ -52,9 +52,9 @@ int THorzLine::Draw(Canvas& canvas, const Rect& clip, IndentManager& indents, in
     if (!OwnerDocument) return bottom;
     const TSectionList& document = *OwnerDocument;
     const bool printing = IsPrinting(*this, canvas);
-    const int scroll = document.ScrollTop;
+    const int scroll = document.View().ScrollTop;
     if (y - scroll >= clip.bottom || y + BlockHeight - scroll < clip.top) return bottom;
-    if (printing && y >= document.PageLimitY) return bottom;
+    if (printing && y >= document.View().PageLimitY) return bottom;
 
     const int top = y + (BlockHeight - Thickness) / 2 - scroll;
     const Span span = SpanBetween(indents.LeftLimitAt(y), indents.RightLimitAt(y));

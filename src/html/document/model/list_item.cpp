@@ -53,7 +53,7 @@ void TUListItem::DrawMarker(Canvas& canvas, int x0, int y, const LineShape& line
     if (Plain || !OwnerDocument) return;
     const TSectionList& document = *OwnerDocument;
     const int x = x0 - BulletOffset;
-    const int centreY = y - line.LineHeight / 2 - document.ScrollTop;
+    const int centreY = y - line.LineHeight / 2 - document.View().ScrollTop;
     const Rect circle{x - 2, centreY - 2, x + 3, centreY + 3};
     const TColor background = resolveColour(document.BackColor);
     if (background != clWhite && background != clSilver) {
@@ -113,7 +113,7 @@ void TOListItem::DrawMarker(Canvas& canvas, int x0, int y, const LineShape& line
     const std::string text = MarkerText(ItemNumber, ListStyle);
     canvas.selectFont(MarkerFont());
     const int width = canvas.textExtent(text);
-    canvas.drawText(x0 - width - MarkerGap, y - line.Descent - OwnerDocument->ScrollTop, text, false);
+    canvas.drawText(x0 - width - MarkerGap, y - line.Descent - OwnerDocument->View().ScrollTop, text, false);
 }
 
 }  // namespace tarnivel

@@ -11,6 +11,15 @@
 
 namespace tarnivel {
 
+class TSectionList::ErrorsOnlyHost : public DocumentHost {
+public:
+    explicit ErrorsOnlyHost(DocumentHost& errors) : errors_(errors) {}
+    void ShowError(const std::string& message) override { errors_.ShowError(message); }
+
+private:
+    DocumentHost& errors_;
+};
+
 TSectionList::TSectionList() : TCell(this) {}
 
 TSectionList::~TSectionList() { Clear(); }
@@ -19,22 +28,21 @@ void TSectionList::CloneInto(const TSectionList& source) {
     BaseSize = source.BaseSize;
     ImagesShown = source.ImagesShown;
     GridColumnWidth = source.GridColumnWidth;
-    IsPrintCopy = source.IsPrintCopy;
-    ScrollTop = source.ScrollTop;
-    ScrollMoved = source.ScrollMoved;
-    SelFrom = source.SelFrom;
-    SelTo = source.SelTo;
+    View().IsPrintCopy = source.View().IsPrintCopy;
+    View().ScrollTop = source.View().ScrollTop;
+    View().ScrollMoved = source.View().ScrollMoved;
+    View().SelFrom = source.View().SelFrom;
+    View().SelTo = source.View().SelTo;
     DefaultFace = source.DefaultFace;
     DefaultFixedFace = source.DefaultFixedFace;
     DefaultTextColor = source.DefaultTextColor;
     DefaultLinkColor = source.DefaultLinkColor;
     CharSet = source.CharSet;
     Encoding = source.Encoding;
-    BitmapRequestHandler = source.BitmapRequestHandler;
-    ImageRequestHandler = source.ImageRequestHandler;
     BackColor = source.BackColor;
     // A section dropped while laying out the copy is reported the same way.
-    ErrorBoxHandler = source.ErrorBoxHandler;
+    printCopyHost_ = std::make_unique<ErrorsOnlyHost>(source.Host());
+    host_ = printCopyHost_.get();
     TCell::CloneInto(*this, source);
 }
 
@@ -45,8 +53,8 @@ void TSectionList::Clear() {
     DocumentForms.clear();
     AllControls.clear();
     AnimatedImages.clear();
-    SelFrom = 0;
-    SelTo = 0;
+    View().SelFrom = 0;
+    View().SelTo = 0;
     ImageMaps.clear();
     Sections.clear();
     DroppedSections.clear();
@@ -67,7 +75,7 @@ void TSectionList::ApplyDefaults(const std::string& fontName, const std::string&
 
 void TSectionList::SetBackColor(TColor colour) {
     BackColor = colour;
-    if (BackColorChanged) BackColorChanged(*this);
+    Host().BackColorChanged(*this);
 }
 
 void TSectionList::SetBackPictureName(const std::string& name) {
@@ -89,9 +97,9 @@ const ImagePicture* TSectionList::FetchBackPicture(ImageSource* source) {
 }
 
 void TSectionList::SetScrollTop(int y) {
-    if (y == ScrollTop) return;
-    ScrollTop = y;
-    ScrollMoved = true;
+    if (y == View().ScrollTop) return;
+    View().ScrollTop = y;
+    View().ScrollMoved = true;
     for (InlineControl* control : AllControls) control->Shown = false;
 }
 
@@ -104,11 +112,11 @@ int TSectionList::LayOut(Canvas& canvas, int y, int width, int& maxWidth, int& c
     for (TGIFImage* image : AnimatedImages) {
         image->ShowFrame(1);
         image->SetAnimating(false);
-        if (!IsPrintCopy) image->SetAnimating(true);
+        if (!View().IsPrintCopy) image->SetAnimating(true);
     }
     // Controls may have moved, even out of the view: the next paint places them all anew and
     // hides those it does not reach, as after a scroll.
-    ScrollMoved = true;
+    View().ScrollMoved = true;
     for (InlineControl* control : AllControls) control->Shown = false;
     AnimationTimerEnabled = !AnimatedImages.empty();
     return height;
@@ -116,13 +124,13 @@ int TSectionList::LayOut(Canvas& canvas, int y, int width, int& maxWidth, int& c
 
 
 int TSectionList::Draw(Canvas& canvas, const Rect& clip, int paintWidth, int x, int y) {
-    PageLimitY = clip.bottom;
+    View().PageLimitY = clip.bottom;
     AnimationTimerEnabled = false;
     const int bottom = TCell::Draw(canvas, clip, paintWidth, x, y);
-    if (ScrollMoved) {
+    if (View().ScrollMoved) {
         for (InlineControl* control : AllControls)
             if (!control->Shown && control->HasWindowControl()) control->HideWindow();
-        ScrollMoved = false;
+        View().ScrollMoved = false;
     }
     AnimationTimerEnabled = !AnimatedImages.empty();
     return bottom;

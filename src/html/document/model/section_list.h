@@ -1,22 +1,20 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "html/document/model/cell.h"
+#include "html/document/model/document_host.h"
+#include "html/document/model/view_state.h"
 #include "html/document/text/font_pool.h"
-#include "platform/clipboard.h"
 #include "platform/colour.h"
 #include "platform/font.h"
 
 namespace tarnivel {
 
-class ChildControlHost;
 class InlineControl;
-class SelTextCount;
 class TSection;
 // Objects of subsystems that plug into the document; the document only keeps them.
 class ThtmlForm;
@@ -24,9 +22,6 @@ class TMapItem;
 class TGIFImage;
 class ImagePicture;
 class ImageSource;
-
-using TFormSubmitHandler =
-    std::function<void(const std::string& action, const std::string& method, std::vector<std::string> results)>;
 
 // A parsed page: the outermost flow plus the state every section needs.
 class TSectionList : public TCell {
@@ -42,11 +37,6 @@ public:
     // lines may then also break between Chinese, Japanese and Korean characters, tables keep room
     // for the grid's rules between their cells, and pictures take the room of their text.
     int GridColumnWidth = 0;
-    bool IsPrintCopy = false;
-    int ScrollTop = 0;
-    bool ScrollMoved = false;
-    int SelFrom = 0;
-    int SelTo = 0;  // just after the selection; none when SelFrom >= SelTo
     std::string DefaultFace = "Times New Roman";
     std::string DefaultFixedFace = "Courier New";
     TColor DefaultTextColor = clBlack;
@@ -55,33 +45,11 @@ public:
     // How the page's bytes form characters; the reader sets it from the page before filling.
     PageEncoding Encoding = PageEncoding::CodePage936;
     TColor BackColor = clWindow;
-    // Raised with the document whenever BackColor is set.
-    std::function<void(TSectionList&)> BackColorChanged;
     std::optional<std::string> BackPictureName;
     bool BackPictureTried = false;
     // The background picture once fetched; held as an image holds its picture.
     std::shared_ptr<const ImagePicture> BackPicture;
 
-    // Hooks the front end supplies.
-    // Shows the message of a section dropped because it could not be laid out (a modal error box
-    // with an OK button in the viewer).
-    std::function<void(const std::string& message)> ErrorBoxHandler;
-    // The viewer's image events; what they are given is the image layer's business.
-    std::function<void()> BitmapRequestHandler;
-    std::function<void()> ImageRequestHandler;
-    // Set while the viewer handles form submissions: action, method and the name=value lines.
-    TFormSubmitHandler SubmitHandler;
-    std::function<void()> ScriptHandler;
-    // Where CollectSelection puts the copied text.
-    Clipboard* ClipboardTarget = nullptr;
-    // The viewer's drawing surface, on which form controls make their windows; none without a
-    // viewer.
-    ChildControlHost* ControlHost = nullptr;
-
-    // The collector of the copy or count in progress; sections add their text to it.
-    SelTextCount* ActiveCollector = nullptr;
-    // While printing: Y where the current page must end.
-    int PageLimitY = 0;
     // The fonts the runs of this document share. Filling a document, which otherwise reads it,
     // adds to it.
     mutable FontPool Fonts;
@@ -99,8 +67,20 @@ public:
     // painting); the viewer drives it.
     bool AnimationTimerEnabled = false;
 
+    // What the document asks of whoever shows it (see DocumentHost); `host` must outlive the
+    // document or be replaced first. None: the answers of a document shown nowhere.
+    void SetHost(DocumentHost* host) { host_ = host; }
+    DocumentHost& Host() const { return host_ ? *host_ : noHost_; }
+    // How the document is being viewed: the viewer's state once it lends it (`view` must outlive
+    // the document or be replaced first), the document's own before and without one.
+    void SetView(ViewState* view) { view_ = view ? view : &ownView_; }
+    ViewState& View() { return *view_; }
+    const ViewState& View() const { return *view_; }
+
     // A printing copy of `source`: its settings and a copy of every section, but no background
-    // picture, no BackColorChanged, no timer, no controls and empty form, animation and map lists.
+    // picture, no timer, no controls and empty form, animation and map lists. Its host reports
+    // errors where the source's does and does nothing else: the copy submits, copies and
+    // announces nothing.
     void CloneInto(const TSectionList& source);
     void Clear();
     void ApplyDefaults(const std::string& fontName, const std::string& fixedFontName,
@@ -128,8 +108,16 @@ public:
 
     // Bytes the copy of the selection would produce.
     int SelectionSize();
-    // Puts the selected text on ClipboardTarget.
+    // Puts the selected text on the host's copy target.
     void CollectSelection();
+
+private:
+    class ErrorsOnlyHost;
+    DocumentHost* host_ = nullptr;
+    ViewState ownView_;
+    ViewState* view_ = &ownView_;
+    std::unique_ptr<DocumentHost> printCopyHost_;
+    mutable DocumentHost noHost_;
 };
 
 }  // namespace tarnivel

@@ -27,18 +27,18 @@ void drawFrame(Canvas& canvas, int left, int top, int right, int bottom, TColor 
 int ThtmlTable::Draw(Canvas& canvas, const Rect& clip, IndentManager& indents, int x, int y) {
     const int bottom = TSectionBase::Draw(canvas, clip, indents, x, y);
     TSectionList* document = OwnerDocument;
-    const int scroll = document ? clampCoordinate(document->ScrollTop) : 0;
+    const int scroll = document ? clampCoordinate(document->View().ScrollTop) : 0;
     const bool printing = IsPrinting(*this, canvas);
     const long long top = static_cast<long long>(y) - scroll;
 
     if (printing && document && top > (static_cast<long long>(clip.top) + clip.bottom) / 2 &&
-        static_cast<long long>(y) + PaintHeight > document->PageLimitY && PaintHeight < clip.height()) {
+        static_cast<long long>(y) + PaintHeight > document->View().PageLimitY && PaintHeight < clip.height()) {
         // The whole table goes to the next page.
-        document->PageLimitY = y;
+        document->View().PageLimitY = y;
         return bottom;
     }
     if (top >= clip.bottom || top + PaintHeight < clip.top) return bottom;
-    if (printing && document && y >= document->PageLimitY) return bottom;
+    if (printing && document && y >= document->View().PageLimitY) return bottom;
 
     const int gridX = clampCoordinate(static_cast<long long>(x) + GridIndent);
     const int boxX = clampCoordinate(static_cast<long long>(x) + TableIndent);
@@ -55,7 +55,7 @@ int ThtmlTable::Draw(Canvas& canvas, const Rect& clip, IndentManager& indents, i
     long long rowTop = gridTop;
     for (const auto& row : Rows) {
         if (rowTop - scroll >= clip.bottom) break;
-        if (printing && document && rowTop >= document->PageLimitY) break;
+        if (printing && document && rowTop >= document->View().PageLimitY) break;
         if (rowTop + row->SpannedHeight - scroll >= clip.top) {
             long long cellX = gridX;
             for (size_t c = 0; c < row->Cells.size(); ++c) {

@@ -16,10 +16,10 @@ constexpr int IndentUnitBytes = 3;
 // Each laid-out line becomes one line of text: its indentation when the selection covers its
 // first byte, its selected bytes, and CR LF when the selection covers its last byte.
 void TSection::CollectSelection() {
-    if (!OwnerDocument || !OwnerDocument->ActiveCollector) return;
-    SelTextCount& collector = *OwnerDocument->ActiveCollector;
-    const int begin = OwnerDocument->SelFrom - FirstPos;
-    const int end = OwnerDocument->SelTo - FirstPos;
+    if (!OwnerDocument || !OwnerDocument->View().ActiveCollector) return;
+    SelTextCount& collector = *OwnerDocument->View().ActiveCollector;
+    const int begin = OwnerDocument->View().SelFrom - FirstPos;
+    const int end = OwnerDocument->View().SelTo - FirstPos;
     const int stored = static_cast<int>(TextBytes.size());
 
     for (const LineRec& line : LineList) {

@@ -19,19 +19,19 @@ int TSection::Draw(Canvas& canvas, const Rect& clip, IndentManager& indents, int
     DocTop = y;
     const int bottom = y + BlockHeight;
     TSectionList* document = OwnerDocument;
-    const int scroll = document ? clampCoordinate(document->ScrollTop) : 0;
+    const int scroll = document ? clampCoordinate(document->View().ScrollTop) : 0;
     if (static_cast<long long>(y) + PaintHeight - scroll < clip.top || static_cast<long long>(y) - scroll >= clip.bottom)
         return bottom;
-    const bool printing = document && document->IsPrintCopy;
+    const bool printing = document && document->View().IsPrintCopy;
     // Every line is placed at x, drawn or not, so that hit tests find it where it stands.
     paintedX_ = x;
     int lineTop = y;
     for (size_t k = 0; k < LineList.size(); ++k) {
         const LineRec& line = LineList[k];
         const LineShape& shape = ShapeOfLine(k);
-        if (printing && lineTop + shape.LineExtent > document->PageLimitY && shape.LineExtent < clip.height()) {
+        if (printing && lineTop + shape.LineExtent > document->View().PageLimitY && shape.LineExtent < clip.height()) {
             // The rest of the section goes to the next page.
-            document->PageLimitY = std::min(document->PageLimitY, lineTop);
+            document->View().PageLimitY = std::min(document->View().PageLimitY, lineTop);
             break;
         }
         const int textBottom = clampCoordinate(static_cast<long long>(lineTop) + shape.GapAbove + shape.LineHeight);
@@ -52,14 +52,14 @@ int TSection::Draw(Canvas& canvas, const Rect& clip, IndentManager& indents, int
 void TSection::DrawLine(Canvas& canvas, const LineRec& line, const LineShape& shape, int lineTop,
                         const IndentManager& indents, int x, bool printing) {
     const TSectionList* document = OwnerDocument;
-    const int scroll = document ? clampCoordinate(document->ScrollTop) : 0;
+    const int scroll = document ? clampCoordinate(document->View().ScrollTop) : 0;
     const int textBottom = lineTop + shape.GapAbove + shape.LineHeight;
     const int baseline = textBottom - shape.Descent;
     int penX = x + line.LineIndent;
 
-    const bool selecting = !printing && document && document->SelFrom < document->SelTo;
-    const long long selFrom = selecting ? static_cast<long long>(document->SelFrom) - FirstPos : 0;
-    const long long selTo = selecting ? static_cast<long long>(document->SelTo) - FirstPos : 0;
+    const bool selecting = !printing && document && document->View().SelFrom < document->View().SelTo;
+    const long long selFrom = selecting ? static_cast<long long>(document->View().SelFrom) - FirstPos : 0;
+    const long long selTo = selecting ? static_cast<long long>(document->View().SelTo) - FirstPos : 0;
 
     const std::string_view text(TextBytes);
     const int end = std::min(PosCount, line.FirstChar + line.LineLen);

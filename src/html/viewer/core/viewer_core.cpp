@@ -15,9 +15,8 @@ bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
 }  // namespace
 
 ViewerCore::ViewerCore(Canvas& canvas, Clipboard& clipboard) : canvas_(canvas), clipboard_(clipboard) {
-    AgeImageCache = [this] { images_.Cache().AgeCache(); };
-    FetchBackPicture = [this](TSectionList& document) { document.FetchBackPicture(&images_); };
-    SetImageCacheCapacity = [this](int capacity) { images_.Cache().SetCacheCapacity(capacity); };
+    document_.SetHost(this);
+    document_.SetView(&view_);
     // A new viewer gives the shared cache its own count, whatever an older viewer set.
     images_.Cache().SetCacheCapacity(imageCacheCount_);
     images_.ResolveFileName = [this](const std::string& name) { return ResolveHotSpotFile(name); };
@@ -34,7 +33,6 @@ ViewerCore::ViewerCore(Canvas& canvas, Clipboard& clipboard) : canvas_(canvas), 
         return requests;
     };
     document_.ImagesShown = false;
-    document_.ClipboardTarget = &clipboard_;
     document_.BaseSize = 12;
     ApplyDocumentDefaults();
     arrangement_ = ArrangeScrollBars(frame_, 0, 0);
@@ -49,7 +47,7 @@ void ViewerCore::SetBusy(bool busy) {
 }
 
 void ViewerCore::Repaint() {
-    if (RepaintRequested) RepaintRequested();
+    events_->RepaintRequested();
 }
 
 void ViewerCore::RaiseHistoryChange() {
@@ -62,7 +60,7 @@ void ViewerCore::ApplyDocumentDefaults() {
 }
 
 void ViewerCore::FetchBackground() {
-    if (document_.ImagesShown && FetchBackPicture) FetchBackPicture(document_);
+    if (document_.ImagesShown) document_.FetchBackPicture(&images_);
 }
 
 void ViewerCore::SetBaseLocation(const std::string& base) {
@@ -161,14 +159,14 @@ void ViewerCore::SetImageCacheCount(int count) {
     count = std::clamp(count, 0, MaxImageCacheCount);
     if (count == imageCacheCount_) return;
     imageCacheCount_ = count;
-    if (SetImageCacheCapacity) SetImageCacheCapacity(count);
+    images_.Cache().SetCacheCapacity(count);
 }
 
 void ViewerCore::SetNoSelect(bool noSelect) {
     noSelect_ = noSelect;
     if (noSelect) {
-        document_.SelFrom = -1;
-        document_.SelTo = -1;
+        document_.View().SelFrom = -1;
+        document_.View().SelTo = -1;
         Repaint();
     }
 }
@@ -177,19 +175,12 @@ void ViewerCore::SetNoSelect(bool noSelect) {
 
 void ViewerCore::SetOnFormSubmit(TFormSubmitEvent handler) {
     onFormSubmit_ = std::move(handler);
-    if (onFormSubmit_)
-        document_.SubmitHandler = [this](const std::string& action, const std::string& method,
-                                         std::vector<std::string> results) {
-            SubmitForm(action, method, std::move(results));
-        };
-    else
-        document_.SubmitHandler = nullptr;
 }
 
 void ViewerCore::SubmitForm(const std::string& action, const std::string& method, std::vector<std::string> results) {
     if (!onFormSubmit_) return;
     pendingSubmissions_.Post({action, method, std::move(results)});
-    if (SubmissionPosted) SubmissionPosted();
+    events_->SubmissionPosted();
 }
 
 void ViewerCore::DeliverPostedSubmissions() {

@@ -13,6 +13,7 @@
 #include "html/reader/page_file.h"
 #include "html/viewer/core/form_submissions.h"
 #include "html/viewer/core/scroll_arrangement.h"
+#include "html/viewer/core/viewer_events.h"
 #include "html/viewer/core/viewer_history.h"
 #include "html/viewer/core/viewer_types.h"
 #include "platform/canvas.h"
@@ -26,8 +27,9 @@ struct TParseExtras;
 // The windowless heart of the HTML viewer: it owns one document for its whole life, loads files
 // and buffers into it, lays it out at the control's width, keeps the history of visited files,
 // and selects, copies and searches the text. The widget around it paints, scrolls and handles
-// the mouse; it learns what to do through the hooks below.
-class ViewerCore {
+// the mouse; the core asks it for what only a window can do through ViewerEvents, and is the
+// host of its document (DocumentHost).
+class ViewerCore : private DocumentHost {
 public:
     // `canvas` is what the document is measured with; `clipboard` receives copies. Both must
     // outlive the core.
@@ -43,17 +45,9 @@ public:
     std::function<void(ViewerCore& sender)> OnHistoryChange;
     std::function<void(ViewerCore& sender, bool processingOn)> OnProcessing;
 
-    // ---- what the widget around the core supplies ----
-    // The view must be painted again.
-    std::function<void()> RepaintRequested;
-    // Show (true) or restore (false) the hourglass around long work.
-    std::function<void(bool)> WaitCursorShown;
-    // A submission waits: call DeliverPostedSubmissions once the current event is handled.
-    std::function<void()> SubmissionPosted;
-    // The shared image cache, ready wired to the process's cache, and the background picture.
-    std::function<void()> AgeImageCache;
-    std::function<void(int capacity)> SetImageCacheCapacity;
-    std::function<void(TSectionList& document)> FetchBackPicture;
+    // ---- the window around the core ----
+    // `events` must outlive the core or be replaced first; none: the core has no window.
+    void SetEvents(ViewerEvents* events) { events_ = events ? events : &noWindow_; }
 
     // ---- pictures ----
     // A program's own bitmap for an image's source name, and its transparent colour (left at
@@ -145,7 +139,7 @@ public:
     // Section at the top of the view in the high 16 bits, pixel offset into it in the low 16.
     int DocumentPosition() const;
     void SetDocumentPosition(int position);
-    int VerticalOffset() const { return document_.ScrollTop; }
+    int VerticalOffset() const { return document_.View().ScrollTop; }
     void SetVerticalOffset(int y);
     int HorizontalOffset() const { return horizontalOffset_; }
     void SetHorizontalOffset(int x);
@@ -207,7 +201,7 @@ public:
     // The document's forms submit only while a handler is set.
     void SetOnFormSubmit(TFormSubmitEvent handler);
     // Called by the document's forms: keeps a copy to deliver after the current event.
-    void SubmitForm(const std::string& action, const std::string& method, std::vector<std::string> results);
+    void SubmitForm(const std::string& action, const std::string& method, std::vector<std::string> results) override;
     // Raises OnFormSubmit for every waiting submission, oldest first.
     void DeliverPostedSubmissions();
 
@@ -239,10 +233,20 @@ private:
     void ApplyDocumentDefaults();
     void FetchBackground();
 
+    // The document's host.
+    void ShowError(const std::string& message) override { events_->ShowError(message); }
+    bool TakesSubmissions() const override { return static_cast<bool>(onFormSubmit_); }
+    Clipboard* CopyTarget() override { return &clipboard_; }
+    ChildControlHost* ControlSurface() override { return events_->ControlSurface(); }
+
+    ViewerEvents noWindow_;
+    ViewerEvents* events_ = &noWindow_;
     Canvas& canvas_;
     Clipboard& clipboard_;
     // Before the document: its images hold pictures of this source until they are destroyed.
     CachedImageSource images_;
+    // The document's view: scroll position, selection.
+    ViewState view_;
     TSectionList document_;
     TAnchorNames anchorNames_;
     ViewerHistory history_;

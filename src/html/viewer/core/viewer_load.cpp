@@ -44,7 +44,7 @@ void ViewerCore::StartContent() {
     // The old document gives its pictures back before the cache ages, so that with a count
     // of 0 a picture the new document does not show is freed at this load.
     document_.Clear();
-    if (AgeImageCache) AgeImageCache();
+    images_.Cache().AgeCache();
     // The one set-up every load gives its document, shared with the reader's own callers.
     TViewerDefaults defaults;
     defaults.DefFontName = defFontName_;
@@ -108,7 +108,7 @@ void ViewerCore::CoreLoad(const std::string& name, int type) {
             SetHorizontalOffset(0);
         } else {
             // The same page again, or an anchor it lacks: stay, within the new height.
-            ScrollTo(document_.ScrollTop);
+            ScrollTo(document_.View().ScrollTop);
         }
     }
     Repaint();

@@ -21,10 +21,10 @@ private:
 class ViewerCore::WaitCursorScope {
 public:
     explicit WaitCursorScope(ViewerCore& core) : core_(core) {
-        if (core_.WaitCursorShown) core_.WaitCursorShown(true);
+        core_.events_->WaitCursorShown(true);
     }
     ~WaitCursorScope() {
-        if (core_.WaitCursorShown) core_.WaitCursorShown(false);
+        core_.events_->WaitCursorShown(false);
     }
     WaitCursorScope(const WaitCursorScope&) = delete;
     WaitCursorScope& operator=(const WaitCursorScope&) = delete;

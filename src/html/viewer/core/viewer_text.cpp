@@ -15,22 +15,22 @@ constexpr int BottomSlack = 20;
 
 void ViewerCore::SelectAllText() {
     if (document_.Count() == 0 || noSelect_) return;
-    document_.SelFrom = 0;
-    document_.SelTo = document_.TextLength();
+    document_.View().SelFrom = 0;
+    document_.View().SelTo = document_.TextLength();
     Repaint();
 }
 
 void ViewerCore::SelectRange(int from, int to) {
-    document_.SelFrom = std::min(from, to);
-    document_.SelTo = std::max(from, to);
+    document_.View().SelFrom = std::min(from, to);
+    document_.View().SelTo = std::max(from, to);
 }
 
-bool ViewerCore::SelectionEmpty() const { return document_.SelFrom >= document_.SelTo; }
+bool ViewerCore::SelectionEmpty() const { return document_.View().SelFrom >= document_.View().SelTo; }
 
 void ViewerCore::CopySelection() {
     // The whole selection, however long: the clipboard collector would cut it at 32499 bytes
     // and a long page copied would lose its end.
-    if (document_.SelFrom >= document_.SelTo) return;
+    if (document_.View().SelFrom >= document_.View().SelTo) return;
     clipboard_.setPageText(SelectedText(document_), document_.Encoding);
 }
 
@@ -42,13 +42,13 @@ bool ViewerCore::SearchText(const std::string& text, bool matchCase) {
     const int found = document_.SearchFrom(caretPosition_, pattern, matchCase);
     if (found < 0) return false;
     const int end = found + static_cast<int>(pattern.size());
-    document_.SelFrom = found;
-    document_.SelTo = end;
+    document_.View().SelFrom = found;
+    document_.View().SelTo = end;
     caretPosition_ = end;
     int x = 0;
     int lineTop = 0;
     if (document_.PointOfPosition(canvas_, found, x, lineTop)) {
-        const int top = document_.ScrollTop;
+        const int top = document_.View().ScrollTop;
         const int panelHeight = arrangement_.PanelHeight;
         if (lineTop < top || lineTop > top + panelHeight - BottomSlack) ScrollTo(lineTop - panelHeight / 2);
     }

@@ -51,7 +51,7 @@ void ViewerCore::ScrollTo(int y) {
 }
 
 void ViewerCore::SetVerticalOffset(int y) {
-    if (std::clamp(y, 0, MaxVerticalOffset()) == document_.ScrollTop) return;
+    if (std::clamp(y, 0, MaxVerticalOffset()) == document_.View().ScrollTop) return;
     ScrollTo(y);
 }
 
@@ -64,10 +64,10 @@ void ViewerCore::SetHorizontalOffset(int x) {
 }
 
 int ViewerCore::DocumentPosition() const {
-    const TCell::SectionAtY found = document_.FindSectionAtY(document_.ScrollTop);
+    const TCell::SectionAtY found = document_.FindSectionAtY(document_.View().ScrollTop);
     if (!found.section) return 0;
     // An offset beyond what 16 bits hold keeps the furthest one they can say.
-    const auto offset = static_cast<std::uint32_t>(std::clamp(document_.ScrollTop - found.top, 0, 0xFFFF));
+    const auto offset = static_cast<std::uint32_t>(std::clamp(document_.View().ScrollTop - found.top, 0, 0xFFFF));
     return static_cast<int>((static_cast<std::uint32_t>(found.index) << 16) | offset);
 }
 
@@ -105,7 +105,7 @@ void ViewerCore::SetBounds(int width, int height) {
         LayOutDocument();
         SetDocumentPosition(position);
     }
-    ScrollTo(documentHeight_ < arrangement_.PanelHeight ? 0 : document_.ScrollTop);
+    ScrollTo(documentHeight_ < arrangement_.PanelHeight ? 0 : document_.View().ScrollTop);
     SetHorizontalOffset(horizontalOffset_);
 }
 
@@ -114,7 +114,7 @@ void ViewerCore::SetScrollBars(TScrollStyle bars) {
     frame_.ScrollBars = bars;
     if (busy_) return;
     LayOutDocument();
-    ScrollTo(document_.ScrollTop);
+    ScrollTo(document_.View().ScrollTop);
 }
 
 void ViewerCore::SetBorderStyle(THTMLBorderStyle style) {

@@ -97,7 +97,7 @@ public:
                     if (!printer_.Printing()) printer_.StartJob();
                     stop = PrintPage(area, numPage);
                 }
-                int next = copy_.PageLimitY;
+                int next = copy_.View().PageLimitY;
                 // Every page moves on, whatever the document's breaks say.
                 if (next <= y) next = y + geometry_.printedHeightScreen;
                 if (numPage >= first) outcome.pages.push_back({numPage, y, next});
@@ -121,8 +121,8 @@ public:
 private:
     void MakePrintingCopy() {
         copy_.CloneInto(core_.Document());
-        copy_.ScrollTop = 0;
-        copy_.IsPrintCopy = true;
+        copy_.View().ScrollTop = 0;
+        copy_.View().IsPrintCopy = true;
         copy_.BackColor = clWhite;
     }
 

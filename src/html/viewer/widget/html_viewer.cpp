@@ -31,7 +31,6 @@ THTMLViewer::THTMLViewer(QWidget* parent)
     panel_ = new TPaintPanel(*this);
     panel_->setCursor(viewerCursor_);
     controlHost_ = std::make_unique<QtChildControlHost>(*panel_, this);
-    core_->Document().ControlHost = controlHost_.get();
     core_->SetImageDecoder(&QtImageDecoder::Instance());
     BackgroundPicture = [](TSectionList& document) -> const PixelImage* {
         const auto* bitmap = dynamic_cast<const BitmapPicture*>(document.BackPicture.get());
@@ -50,41 +49,39 @@ THTMLViewer::THTMLViewer(QWidget* parent)
     connect(&autoScrollTimer_, &QTimer::timeout, this, [this] { AutoScrollStep(); });
     animationTimer_.setInterval(TSectionList::AnimationInterval);
     connect(&animationTimer_, &QTimer::timeout, this, [this] { AnimationTick(); });
-    ConnectCore();
+    core_->SetEvents(this);
     resize(150, 150);
     ApplyBounds();
 }
 
 THTMLViewer::~THTMLViewer() {
-    // The document's hooks point here; nothing may reach the widget while the core goes.
-    core_->RepaintRequested = nullptr;
-    core_->WaitCursorShown = nullptr;
-    core_->SubmissionPosted = nullptr;
-    core_->Document().ControlHost = nullptr;
+    // Nothing may reach the widget while the core goes.
+    core_->SetEvents(nullptr);
 }
 
 ViewerCore& THTMLViewer::core() { return *core_; }
 const ViewerCore& THTMLViewer::core() const { return *core_; }
 QWidget* THTMLViewer::paintPanel() const { return panel_; }
 
-void THTMLViewer::ConnectCore() {
-    core_->RepaintRequested = [this] {
-        if (quietRepaints_ > 0) return;
-        ArrangeChildren();
-        RepaintPanel();
-    };
-    core_->WaitCursorShown = [](bool shown) {
-        if (shown)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QGuiApplication::restoreOverrideCursor();
-    };
-    // The form's handler runs once the click that submitted it has been handled completely.
-    core_->SubmissionPosted = [this] {
-        QMetaObject::invokeMethod(this, [this] { core_->DeliverPostedSubmissions(); }, Qt::QueuedConnection);
-    };
-    core_->Document().ErrorBoxHandler = [this](const std::string& message) { ShowError(message); };
+void THTMLViewer::RepaintRequested() {
+    if (quietRepaints_ > 0) return;
+    ArrangeChildren();
+    RepaintPanel();
 }
+
+void THTMLViewer::WaitCursorShown(bool shown) {
+    if (shown)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
+// The form's handler runs once the click that submitted it has been handled completely.
+void THTMLViewer::SubmissionPosted() {
+    QMetaObject::invokeMethod(this, [this] { core_->DeliverPostedSubmissions(); }, Qt::QueuedConnection);
+}
+
+ChildControlHost* THTMLViewer::ControlSurface() { return controlHost_.get(); }
 
 void THTMLViewer::ShowError(const std::string& message) {
     if (OnError) {
@@ -172,7 +169,7 @@ TColor THTMLViewer::BorderColour() const {
 void THTMLViewer::DrawPanel(QPainter& painter, const QRect& clip) {
     TSectionList& document = core_->Document();
     const PixelImage* picture = nullptr;
-    if (core_->ViewImages() && !document.IsPrintCopy && BackgroundPicture) picture = BackgroundPicture(document);
+    if (core_->ViewImages() && !document.View().IsPrintCopy && BackgroundPicture) picture = BackgroundPicture(document);
     PaintPanelBackground(painter, clip, picture, PanelColour(), HorizontalOffset(), VerticalOffset());
     PaintDocument(painter, document, clip, panel_->size(), HorizontalOffset());
     if (BorderColour() != paintedBorderColour_) PostBorderRedraw();

@@ -32,7 +32,7 @@ class TPaintPanel;
 // panel and two scroll bars. It paints the document, scrolls it by keys, bars, wheel and drag,
 // selects text with the mouse and follows links. Everything about the document itself (loading,
 // history, search, the events) is the core's; reach it through core().
-class THTMLViewer : public QWidget {
+class THTMLViewer : public QWidget, private ViewerEvents {
     Q_OBJECT
 public:
     explicit THTMLViewer(QWidget* parent = nullptr);
@@ -126,7 +126,6 @@ private:
         THTMLViewer& viewer_;
     };
 
-    void ConnectCore();
     void ApplyBounds();
     // Places the panel and the bars as the core arranged them and gives the bars their values.
     void ArrangeChildren();
@@ -138,7 +137,12 @@ private:
     int MaxVerticalOffset() const;
     void VerticalBarAction(int action);
     void HorizontalBarMoved(int value);
-    void ShowError(const std::string& message);
+    // What the core asks of its window.
+    void RepaintRequested() override;
+    void WaitCursorShown(bool shown) override;
+    void SubmissionPosted() override;
+    void ShowError(const std::string& message) override;
+    ChildControlHost* ControlSurface() override;
     void PostBorderRedraw();
     void RedrawBorder();
     TColor BorderColour() const;

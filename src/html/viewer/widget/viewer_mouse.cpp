@@ -16,15 +16,15 @@ int THTMLViewer::PositionAtPanelPoint(QPoint point, int* caretY) {
     int caretX = 0, y = 0, caretHeight = 0;
     TCell* cell = nullptr;
     TSectionList& document = core_->Document();
-    const int position =
-        document.PositionAtPoint(measuringCanvas_, point.x(), point.y() + document.ScrollTop, caretX, y, caretHeight, cell);
+    const int position = document.PositionAtPoint(measuringCanvas_, point.x(), point.y() + core_->VerticalOffset(),
+                                                  caretX, y, caretHeight, cell);
     if (caretY) *caretY = y;
     return position;
 }
 
 bool THTMLViewer::HotSpotAt(QPoint point, TUrlTarget& link, InlineControl*& control) {
     TSectionList& document = core_->Document();
-    return document.LinkAtPoint(measuringCanvas_, point.x(), point.y() + document.ScrollTop, link, control);
+    return document.LinkAtPoint(measuringCanvas_, point.x(), point.y() + core_->VerticalOffset(), link, control);
 }
 
 void THTMLViewer::PanelMousePress(QMouseEvent& event) {

@@ -58,7 +58,7 @@ TEST_F(GifInDocument, OnlyPaintedImagesAreStepped) {
 }
 
 TEST_F(GifInDocument, APrintingCopyLeavesItsImagesStill) {
-    document.IsPrintCopy = true;
+    document.View().IsPrintCopy = true;
     LayOut();
     EXPECT_FALSE(gif.Animating());
     gif.MarkPainted();

@@ -30,7 +30,6 @@ TEST_F(ViewerTest, SizesAreHeldToTheirLimits) {
     };
     const Case cases[] = {{3, 6, 3}, {-5, 6, 0}, {6, 6, 6}, {50, 50, 20}, {14, 14, 14}};
     std::vector<int> capacities;
-    viewer.SetImageCacheCapacity = [&](int n) { capacities.push_back(n); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.given);
         viewer.SetDefFontSize(c.given);
@@ -38,6 +37,7 @@ TEST_F(ViewerTest, SizesAreHeldToTheirLimits) {
         EXPECT_EQ(viewer.DefFontSize(), c.fontSize);
         EXPECT_EQ(viewer.Document().BaseSize, c.fontSize);
         EXPECT_EQ(viewer.ImageCacheCount(), c.cacheCount);
+        capacities.push_back(viewer.Images().Cache().CacheCapacity());
     }
     EXPECT_EQ(capacities, (std::vector<int>{3, 0, 6, 20, 14}));
 }
@@ -67,16 +67,16 @@ TEST_F(ViewerTest, FontSettingsReachTheLaidOutDocument) {
 }
 
 TEST_F(ViewerTest, ViewImagesToggleIsIgnoredWhenUnchangedOrBusy) {
-    int fetches = 0;
-    viewer.FetchBackPicture = [&](TSectionList&) { ++fetches; };
-    viewer.LoadHtmlFile(write("i.htm", longPage(10)));
+    // The background is looked for once pictures are shown.
+    viewer.LoadHtmlFile(write("i.htm", "<BODY BACKGROUND=\"none.gif\">" + longPage(10)));
+    EXPECT_FALSE(viewer.Document().BackPictureTried);
     processing.clear();
     viewer.SetViewImages(false);
     EXPECT_TRUE(processing.empty());
     viewer.SetViewImages(true);
     EXPECT_TRUE(viewer.Document().ImagesShown);
     EXPECT_EQ(processing, (std::vector<bool>{true, false}));
-    EXPECT_EQ(fetches, 1);
+    EXPECT_TRUE(viewer.Document().BackPictureTried);
 
     viewer.OnProcessing = [&](ViewerCore& sender, bool on) {
         if (on) sender.SetViewImages(false);
@@ -124,7 +124,7 @@ TEST_F(ViewerTest, VerticalPositionStaysWithinTheDocument) {
     for (auto [given, expected] : {std::pair{-50, 0}, {bottom + 999, bottom}, {40, 40}}) {
         viewer.SetVerticalOffset(given);
         EXPECT_EQ(viewer.VerticalOffset(), expected);
-        EXPECT_EQ(viewer.Document().ScrollTop, expected);
+        EXPECT_EQ(viewer.Document().View().ScrollTop, expected);
     }
 }
 

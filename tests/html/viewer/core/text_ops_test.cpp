@@ -27,8 +27,8 @@ TEST_F(ViewerTest, CopyNeedsASelection) {
         int from, to;
     };
     for (const Case c : {Case{0, 0}, Case{4, 2}, Case{-1, -1}}) {
-        viewer.Document().SelFrom = c.from;
-        viewer.Document().SelTo = c.to;
+        viewer.Document().View().SelFrom = c.from;
+        viewer.Document().View().SelTo = c.to;
         viewer.CopySelection();
         EXPECT_EQ(viewer.SelectionLength(), 0);
     }
@@ -36,8 +36,8 @@ TEST_F(ViewerTest, CopyNeedsASelection) {
     EXPECT_EQ(clipboard.writes, 0);
 
     const int start = firstText()->FirstPos;
-    viewer.Document().SelFrom = start + 1;
-    viewer.Document().SelTo = start + 7;
+    viewer.Document().View().SelFrom = start + 1;
+    viewer.Document().View().SelTo = start + 7;
     viewer.CopySelection();
     EXPECT_EQ(clipboard.text(), "ome te");
     EXPECT_EQ(viewer.SelectionLength(), 6);
@@ -58,16 +58,16 @@ TEST_F(ViewerTest, CopyOfALongSelectionKeepsItsEnd) {
 
 TEST_F(ViewerTest, SelectAllCoversTheWholeTextUnlessSelectionIsOff) {
     viewer.SelectAllText();
-    EXPECT_EQ(viewer.Document().SelTo, 0) << "an empty document selects nothing";
+    EXPECT_EQ(viewer.Document().View().SelTo, 0) << "an empty document selects nothing";
     viewer.LoadHtmlFile(write("p.htm", "<p>one</p><p>two three</p>"));
     viewer.SelectAllText();
-    EXPECT_EQ(viewer.Document().SelFrom, 0);
-    EXPECT_EQ(viewer.Document().SelTo, viewer.Document().TextLength());
+    EXPECT_EQ(viewer.Document().View().SelFrom, 0);
+    EXPECT_EQ(viewer.Document().View().SelTo, viewer.Document().TextLength());
     EXPECT_GT(viewer.Document().TextLength(), 0);
 
     viewer.SetNoSelect(true);
-    EXPECT_EQ(viewer.Document().SelFrom, -1);
-    EXPECT_EQ(viewer.Document().SelTo, -1);
+    EXPECT_EQ(viewer.Document().View().SelFrom, -1);
+    EXPECT_EQ(viewer.Document().View().SelTo, -1);
     viewer.SelectAllText();
     EXPECT_EQ(viewer.SelectionLength(), 0);
 }
@@ -87,13 +87,13 @@ TEST_F(ViewerTest, RepeatedSearchWalksEveryMatchThenFails) {
         viewer.SetCaretPosition(0);
         std::vector<std::string> found;
         while (viewer.SearchText("cat", c.matchCase)) {
-            found.push_back(documentBytes(viewer.Document().SelFrom, viewer.Document().SelTo));
-            EXPECT_EQ(viewer.CaretPosition(), viewer.Document().SelTo);
+            found.push_back(documentBytes(viewer.Document().View().SelFrom, viewer.Document().View().SelTo));
+            EXPECT_EQ(viewer.CaretPosition(), viewer.Document().View().SelTo);
             ASSERT_LT(found.size(), 10u);
         }
         EXPECT_EQ(found, c.found);
         // A failed search leaves the last match selected.
-        EXPECT_EQ(documentBytes(viewer.Document().SelFrom, viewer.Document().SelTo), c.found.back());
+        EXPECT_EQ(documentBytes(viewer.Document().View().SelFrom, viewer.Document().View().SelTo), c.found.back());
     }
     EXPECT_FALSE(viewer.SearchText("", false));
 }
@@ -105,23 +105,29 @@ TEST_F(ViewerTest, SearchBringsAMatchBelowTheViewToItsMiddle) {
     EXPECT_EQ(viewer.VerticalOffset(), 0) << "a match in view does not scroll";
     ASSERT_TRUE(viewer.SearchText("p70", true));
     int x = 0, lineTop = 0;
-    ASSERT_TRUE(viewer.Document().PointOfPosition(canvas, viewer.Document().SelFrom, x, lineTop));
+    ASSERT_TRUE(viewer.Document().PointOfPosition(canvas, viewer.Document().View().SelFrom, x, lineTop));
     EXPECT_EQ(viewer.VerticalOffset(), lineTop - panel / 2);
 }
 
 TEST_F(ViewerTest, FormsSubmitOnlyWithAHandlerAndAfterTheEvent) {
+    struct CountingWindow : ViewerEvents {
+        int posted = 0;
+        void SubmissionPosted() override { ++posted; }
+    } window;
+    viewer.SetEvents(&window);
+    const int& posted = window.posted;
+    // What the document's forms see of the viewer.
+    DocumentHost& host = viewer.Document().Host();
     std::vector<std::string> seen;
-    int posted = 0;
-    viewer.SubmissionPosted = [&] { ++posted; };
-    EXPECT_FALSE(viewer.Document().SubmitHandler);
+    EXPECT_FALSE(host.TakesSubmissions());
 
     viewer.SetOnFormSubmit(
         [&](ViewerCore&, const std::string& action, const std::string& method, std::vector<std::string>& results) {
             seen.push_back(action + " " + method + " " + (results.empty() ? "" : results.front()));
         });
-    ASSERT_TRUE(viewer.Document().SubmitHandler);
-    viewer.Document().SubmitHandler("/first", "GET", {"a=1"});
-    viewer.Document().SubmitHandler("/second", "POST", {"b=2"});
+    ASSERT_TRUE(host.TakesSubmissions());
+    host.SubmitForm("/first", "GET", {"a=1"});
+    host.SubmitForm("/second", "POST", {"b=2"});
     EXPECT_TRUE(seen.empty()) << "raised only once the current event is over";
     EXPECT_EQ(posted, 2);
     viewer.DeliverPostedSubmissions();
@@ -130,9 +136,10 @@ TEST_F(ViewerTest, FormsSubmitOnlyWithAHandlerAndAfterTheEvent) {
     EXPECT_EQ(seen.size(), 2u);
 
     viewer.SetOnFormSubmit(nullptr);
-    EXPECT_FALSE(viewer.Document().SubmitHandler);
+    EXPECT_FALSE(host.TakesSubmissions());
     viewer.SubmitForm("/late", "GET", {});
     EXPECT_EQ(posted, 2);
+    viewer.SetEvents(nullptr);
 }
 
 }  // namespace

@@ -291,7 +291,7 @@ TEST_F(ViewerFormTest, ImageInputSubmitsTheClickPoint) {
         for (int x = 0; x < 200; ++x) {
             TUrlTarget link;
             InlineControl* hit = nullptr;
-            if (document.LinkAtPoint(viewer->measuringCanvas(), x, y + document.ScrollTop, link, hit) && hit) {
+            if (document.LinkAtPoint(viewer->measuringCanvas(), x, y + document.View().ScrollTop, link, hit) && hit) {
                 corner = QPoint(x, y);
                 break;
             }

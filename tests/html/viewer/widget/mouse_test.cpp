@@ -32,21 +32,21 @@ TEST_F(ViewerWidgetTest, FirstClickOnAnUnfocusedViewerOnlyFocusesIt) {
     drag(pointOf(from + 8));
     release(pointOf(from + 8));
     EXPECT_TRUE(viewer->hasFocus());
-    EXPECT_GE(document.SelFrom, document.SelTo) << "no selection from the first press";
+    EXPECT_GE(document.View().SelFrom, document.View().SelTo) << "no selection from the first press";
 
     press(pointOf(from, 1));
     drag(pointOf(from + 8, 1));
     release(pointOf(from + 8, 1));
-    EXPECT_EQ(document.SelFrom, from);
-    EXPECT_EQ(document.SelTo, from + 8);
+    EXPECT_EQ(document.View().SelFrom, from);
+    EXPECT_EQ(document.View().SelTo, from + 8);
     EXPECT_EQ(viewer->core().CaretPosition(), from + 8);
 
     // Dragging back over the anchor turns the selection round it.
     press(pointOf(from + 8, 1));
     drag(pointOf(from + 2, 1));
     release(pointOf(from + 2, 1));
-    EXPECT_EQ(document.SelFrom, from + 2);
-    EXPECT_EQ(document.SelTo, from + 8);
+    EXPECT_EQ(document.View().SelFrom, from + 2);
+    EXPECT_EQ(document.View().SelTo, from + 8);
 }
 
 // One paragraph of short lines with no gaps between them, so every row of the view is on text.
@@ -78,7 +78,7 @@ TEST_F(ViewerWidgetTest, DragAboveTheViewerScrollsOneOrEightLinesAStep) {
         EXPECT_EQ(offsets[1] - offsets[0], c.step) << "y " << c.y;
         EXPECT_EQ(offsets[2] - offsets[1], c.step) << "y " << c.y;
         // The selection follows to the top of the view.
-        EXPECT_LT(viewer->core().Document().SelFrom, viewer->core().Document().SelTo);
+        EXPECT_LT(viewer->core().Document().View().SelFrom, viewer->core().Document().View().SelTo);
         const int after = viewer->VerticalOffset();
         QTest::qWait(250);
         EXPECT_EQ(viewer->VerticalOffset(), after) << "the release stops the scrolling";
@@ -98,7 +98,7 @@ TEST_F(ViewerWidgetTest, DragBelowTheViewerScrollsDown) {
     release(QPoint(20, viewer->height() + 40));
     ASSERT_GE(offsets.size(), 2u);
     EXPECT_EQ(offsets[1], 128);
-    EXPECT_LT(viewer->core().Document().SelFrom, viewer->core().Document().SelTo);
+    EXPECT_LT(viewer->core().Document().View().SelFrom, viewer->core().Document().View().SelTo);
 }
 
 TEST_F(ViewerWidgetTest, DoubleClickSelectsAsciiWordsOnly) {
@@ -108,19 +108,19 @@ TEST_F(ViewerWidgetTest, DoubleClickSelectsAsciiWordsOnly) {
     const TSectionList& document = viewer->core().Document();
     const int word = positionOf(document, "abc123");
     doubleClick(pointOf(word + 2));
-    EXPECT_EQ(document.SelFrom, word);
-    EXPECT_EQ(document.SelTo, word + 6);
+    EXPECT_EQ(document.View().SelFrom, word);
+    EXPECT_EQ(document.View().SelTo, word + 6);
 
     // Past the end of the line the caret falls on the next line: nothing is selected.
     click(pointOf(word));
     const QPoint lineEnd = pointOf(word + 9, 3);
     doubleClick(QPoint(panel()->width() - 20, lineEnd.y()));
-    EXPECT_GE(document.SelFrom, document.SelTo) << "a double-click beyond the line's end";
+    EXPECT_GE(document.View().SelFrom, document.View().SelTo) << "a double-click beyond the line's end";
 
     const int chinese = positionOf(document, "\xD6\xD0");
     click(pointOf(chinese));
     doubleClick(pointOf(chinese, 4));
-    EXPECT_GE(document.SelFrom, document.SelTo) << "Chinese text is not selected by a double-click";
+    EXPECT_GE(document.View().SelFrom, document.View().SelTo) << "Chinese text is not selected by a double-click";
     EXPECT_EQ(viewer->core().CaretPosition(), chinese);
 }
 
@@ -197,7 +197,7 @@ TEST_F(ViewerWidgetTest, CopyPutsTheWholeSelectionOnTheClipboard) {
     EXPECT_EQ(copied.size(), viewer->core().SelectionLength() - 2);  // two bytes, one character
 
     // Without a selection the clipboard keeps what it had.
-    viewer->core().Document().SelTo = viewer->core().Document().SelFrom;
+    viewer->core().Document().View().SelTo = viewer->core().Document().View().SelFrom;
     viewer->CopySelection();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), copied);
 }

@@ -51,10 +51,10 @@ TEST_F(ViewerPrintTest, PrintingLeavesTheDocumentOnScreenAsItWas) {
     viewer->SetPrinter(printer.get());
     EXPECT_GE(viewer->PrintDocument(1, 9999).pages.size(), 2u);
     EXPECT_EQ(viewer->VerticalOffset(), offset);
-    EXPECT_EQ(shown.ScrollTop, offset);
+    EXPECT_EQ(shown.View().ScrollTop, offset);
     EXPECT_EQ(viewer->core().SelectionLength(), selected);
     EXPECT_EQ(shown.BackColor, background);
-    EXPECT_FALSE(shown.IsPrintCopy);
+    EXPECT_FALSE(shown.View().IsPrintCopy);
     EXPECT_EQ(viewer->core().DocumentHeight(), height);
     EXPECT_EQ(shown.Sections.front()->BlockHeight, firstSectionHeight);
 }

@@ -73,7 +73,7 @@ protected:
         int x = 0, y = 0;
         TSectionList& document = viewer->core().Document();
         EXPECT_TRUE(document.PointOfPosition(viewer->measuringCanvas(), position, x, y)) << position;
-        return QPoint(10 + x + dx, y - document.ScrollTop + 6);
+        return QPoint(10 + x + dx, y - document.View().ScrollTop + 6);
     }
 
     // A point on text at or below panel row `y`, x = 20.
@@ -82,8 +82,8 @@ protected:
         for (;; ++y) {
             int caretX = 0, caretY = 0, height = 0;
             TCell* cell = nullptr;
-            if (document.PositionAtPoint(viewer->measuringCanvas(), 20, y + document.ScrollTop, caretX, caretY, height,
-                                         cell) >= 0)
+            const int documentY = y + document.View().ScrollTop;
+            if (document.PositionAtPoint(viewer->measuringCanvas(), 20, documentY, caretX, caretY, height, cell) >= 0)
                 return QPoint(20, y);
         }
     }
