@@ -48,7 +48,7 @@ FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
     setIconSize(QSize(16, 16));
 }
 
-void FileListBox::SetDirectory(const QString& directory) {
+void FileListBox::SetDirectory(const std::filesystem::path& directory) {
     directory_ = directory;
     Update();
 }
@@ -61,25 +61,25 @@ void FileListBox::SetMask(const QString& masks) {
 }
 
 std::string FileListBox::FileNameOf(const QListWidgetItem& entry) const {
-    std::string path = FileNameBytes(directory_);
+    std::string path = directory_.native();
     if (!path.empty() && path.back() != '/') path += '/';
     return path + EntryBytes(entry);
 }
 
 std::string FileListBox::SelectedFileName() const {
     const QListWidgetItem* focused = currentItem();
-    if (!focused || !focused->isSelected() || directory_.isEmpty()) return {};
+    if (!focused || !focused->isSelected() || directory_.empty()) return {};
     return FileNameOf(*focused);
 }
 
 void FileListBox::Update() {
     clear();
-    if (directory_.isEmpty()) return;
+    if (directory_.empty()) return;
     // Listed through the file system's own bytes: Qt's listing would turn a name that is not
     // UTF-8 into replacement characters, and the file could then not be opened.
     std::vector<std::string> names;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(FileNameBytes(directory_), error), end; !error && it != end;
+    for (std::filesystem::directory_iterator it(directory_, error), end; !error && it != end;
          it.increment(error)) {
         std::string name = it->path().filename().string();
         if (name.empty() || name.front() == '.') continue;
@@ -92,7 +92,7 @@ void FileListBox::Update() {
     }
     std::sort(names.begin(), names.end());
     QFileIconProvider icons;
-    const std::string folder = FileNameBytes(directory_) + '/';
+    const std::string folder = directory_.native() + '/';
     for (const std::string& name : names)
         addItem(MakeFileEntry(name, icons.icon(QFileInfo(FileNameText(folder + name)))));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,8 @@ class FileListBox : public QListWidget {
 public:
     explicit FileListBox(QWidget* parent);
 
-    QString Directory() const { return directory_; }
-    void SetDirectory(const QString& directory);
+    const std::filesystem::path& Directory() const { return directory_; }
+    void SetDirectory(const std::filesystem::path& directory);
     // Masks separated by ';', such as "*.HTM;*.HTML"; "*.*" stands for every file.
     void SetMask(const QString& masks);
     // The full path, as bytes, of the focused entry when it is selected, else empty.
@@ -30,7 +31,7 @@ public:
     void Update();
 
 private:
-    QString directory_;
+    std::filesystem::path directory_;
     std::vector<std::string> masks_;
 };
 

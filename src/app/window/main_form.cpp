@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +14,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "app/window/banner_animator.h"
 #include "app/window/directory_list_box.h"
@@ -28,6 +29,7 @@
 #include "app/window/tray_icon.h"
 #include "app/window/window_texts.h"
 #include "html/viewer/widget/html_viewer.h"
+#include "platform/qt/file_name_text.h"
 #include "platform/qt/font_mapping.h"
 
 namespace tarnivel {
@@ -266,9 +268,13 @@ void TMainForm::BuildStatusStrip() {
 }
 
 void TMainForm::ConnectControls() {
-    connect(driveBox_, &DriveComboBox::DriveChanged, folderList_, &DirectoryListBox::SetDirectory);
+    // Folders travel as the file system's bytes; the drive box, which only finds the root that
+    // holds a folder, reads them as Qt's text.
+    connect(driveBox_, &DriveComboBox::DriveChanged, folderList_,
+            [this](const QString& root) { folderList_->SetDirectory(FileNameBytes(root)); });
     connect(folderList_, &DirectoryListBox::DirectoryChanged, fileList_, &FileListBox::SetDirectory);
-    connect(folderList_, &DirectoryListBox::DirectoryChanged, driveBox_, &DriveComboBox::SelectDriveOf);
+    connect(folderList_, &DirectoryListBox::DirectoryChanged, driveBox_,
+            [this](const std::filesystem::path& folder) { driveBox_->SelectDriveOf(FileNameText(folder.native())); });
     connect(filterBox_, &QComboBox::currentIndexChanged, this,
             [this](int) { fileList_->SetMask(filterBox_->currentData().toString()); });
     connect(fileList_, &QListWidget::itemClicked, this, &TMainForm::fileListClicked);
@@ -282,7 +288,8 @@ void TMainForm::ConnectControls() {
     connect(exitButton_, &QPushButton::clicked, this, &TMainForm::exitClicked);
 
     fileList_->SetMask(filterBox_->currentData().toString());
-    folderList_->SetDirectory(QDir::currentPath());
+    std::error_code noFolder;
+    folderList_->SetDirectory(std::filesystem::current_path(noFolder));
 }
 
 void TMainForm::LayOutControls() {

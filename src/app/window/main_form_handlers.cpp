@@ -193,14 +193,15 @@ void TMainForm::OpenBuiltInBrowser() {
 }
 
 void TMainForm::addFolderTree() {
-    const QString directory = folderList_->Directory();
-    const QString question = T(texts::SearchQuestionStart) + directory + T(texts::SearchQuestionEnd);
+    const std::string directory = folderList_->Directory().native();
+    const QString question =
+        T(texts::SearchQuestionStart) + FileNameForDisplay(directory) + T(texts::SearchQuestionEnd);
     if (ShowNotice(question, T(texts::CaptionAsksYou), NoticeQuestion | NoticeYesNo | NoticeDefaultSecond) !=
         QMessageBox::Yes)
         return;
     {
         const WaitCursor busy;
-        for (const std::string& page : FindWebPagesBelow(FileNameBytes(directory))) AddPending(page);
+        for (const std::string& page : FindWebPagesBelow(directory)) AddPending(page);
     }
     ShowNotice(T(texts::ScanFinished), T(texts::CaptionTellsYou), NoticeInformation);
 }

@@ -4,6 +4,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 
+#include <QDir>
+
+#include "app/window/directory_list_box.h"
 #include "app/window/file_list_box.h"
 #include "html/viewer/widget/html_viewer.h"
 #include "window_fixture.h"
@@ -165,6 +168,75 @@ TEST_F(WindowTest, APageNamedInGbkIsListedAddedAndConverted) {
     ASSERT_EQ(user.seen.size(), 1u);
     EXPECT_EQ(user.seen[0].Text, "转换已经完成！");
     EXPECT_TRUE(std::filesystem::exists(dir / "out" / "\xD6\xD0\xCE\xC4.TXT"));
+}
+
+// A folder named in GBK, as an old Chinese archive names them: the folder list shows it, and
+// opens it when double-clicked; its pages are listed, gathered and converted.
+class GbkFolderTest : public WindowTest {
+protected:
+    static constexpr const char* GbkFolder = "\xD6\xD0\xCE\xC4";  // 中文
+
+    void SetUp() override {
+        page = write(std::string("tree/") + GbkFolder + "/page.htm", "<title>GBK</title><p>words of a page</p>");
+        std::filesystem::create_directories(dir / "out");
+        Open();
+        openDirectory(dir / "tree");
+    }
+
+    // The folder list's entry that shows text, blanks before it aside.
+    QListWidgetItem* folderEntry(const QString& text) {
+        auto* folders = control<QListWidget>("DirectoryListBox1");
+        for (int i = 0; i < folders->count(); ++i)
+            if (folders->item(i)->text().trimmed() == text) return folders->item(i);
+        return nullptr;
+    }
+
+    void doubleClickFolder(const QString& text) {
+        auto* folders = control<QListWidget>("DirectoryListBox1");
+        QListWidgetItem* entry = folderEntry(text);
+        ASSERT_NE(entry, nullptr) << text.toStdString();
+        folders->scrollToItem(entry);
+        const QPoint at = folders->visualItemRect(entry).center();
+        // The first click of the two, then the double-click itself.
+        QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(folders->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    std::string page;
+};
+
+TEST_F(GbkFolderTest, IsListedEnteredAndItsPagesConverted) {
+    ASSERT_NE(folderEntry(QStringLiteral("中文")), nullptr);
+    doubleClickFolder(QStringLiteral("中文"));
+    EXPECT_EQ(control<DirectoryListBox>("DirectoryListBox1")->Directory(), dir / "tree" / GbkFolder);
+    // The open path shows the folder by its name too.
+    EXPECT_NE(folderEntry(QStringLiteral("中文")), nullptr);
+
+    clickEntry("FileListBox1", "page.htm");
+    click("TransparentButton1");
+    const QString tree = QString::fromStdString((dir / "tree").string());
+    EXPECT_EQ(pending(), QStringList{tree + QStringLiteral("/中文/page.htm")});
+    EXPECT_EQ(form().PendingEntries(), std::vector<std::string>{page});
+
+    ModalDriver user;
+    user.ChooseDirectory(QString::fromStdString((dir / "out").string())).Answer(QMessageBox::Ok);
+    click("TransparentButton7");
+    click("GradBtn1");
+    ASSERT_EQ(user.seen.size(), 1u);
+    EXPECT_EQ(user.seen[0].Text, "转换已经完成！");
+    const std::string text = read(dir / "out" / "page.TXT");
+    EXPECT_NE(text.find("words"), std::string::npos) << text;
+}
+
+// A picture of the window with the GBK folder open, for a person to look at; run with
+// --gtest_also_run_disabled_tests. It goes to the folder in TARNIVEL_SHOTS, or /tmp.
+TEST_F(GbkFolderTest, DISABLED_WindowWithTheFolderOpen) {
+    doubleClickFolder(QStringLiteral("中文"));
+    clickEntry("FileListBox1", "page.htm");
+    click("TransparentButton1");
+    const QString shots = qEnvironmentVariableIsEmpty("TARNIVEL_SHOTS") ? QDir::tempPath()
+                                                                        : qEnvironmentVariable("TARNIVEL_SHOTS");
+    ASSERT_TRUE(form().grab().save(shots + QStringLiteral("/tarnivel-main-gbk-folder.png")));
 }
 
 }  // namespace

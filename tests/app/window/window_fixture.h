@@ -57,7 +57,7 @@ protected:
 
     // Opens `path` in the folder list, as double-clicking down to it would.
     void openDirectory(const std::filesystem::path& path) {
-        control<DirectoryListBox>("DirectoryListBox1")->SetDirectory(QString::fromStdString(path.string()));
+        control<DirectoryListBox>("DirectoryListBox1")->SetDirectory(path);
     }
 
     // Clicks an entry of a list (with Ctrl: adds it to the selection).

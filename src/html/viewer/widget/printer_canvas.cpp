@@ -1,7 +1,7 @@
 #include "html/viewer/widget/printer_canvas.h"
 
-#include "html/viewer/widget/print_geometry.h"
-#include "html/viewer/widget/printer_error.h"
+#include "html/viewer/core/print/print_geometry.h"
+#include "html/viewer/core/print/printer_error.h"
 #include "html/viewer/widget/viewer_printer.h"
 
 namespace tarnivel {

@@ -3,7 +3,7 @@
 #include <QPrinter>
 #include <QRect>
 
-#include "html/viewer/widget/printer_error.h"
+#include "html/viewer/core/print/printer_error.h"
 #include "text/page_encoding.h"
 #include "platform/qt/page_text.h"
 

@@ -7,7 +7,7 @@
 
 #include <QPainter>
 
-#include "html/viewer/widget/print_geometry.h"
+#include "html/viewer/core/print/print_geometry.h"
 #include "html/viewer/widget/printer_canvas.h"
 
 class QPrinter;

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "html/viewer/widget/printer_error.h"
+#include "html/viewer/core/print/printer_error.h"
 #include "print_fixture.h"
 #include "viewer_widget_fixture.h"
 

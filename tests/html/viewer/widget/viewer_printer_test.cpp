@@ -1,6 +1,6 @@
 #include <string>
 
-#include "html/viewer/widget/printer_error.h"
+#include "html/viewer/core/print/printer_error.h"
 #include "html/viewer/widget/viewer_printer.h"
 #include "print_fixture.h"
 

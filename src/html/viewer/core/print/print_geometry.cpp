@@ -1,4 +1,4 @@
-#include "html/viewer/widget/print_geometry.h"
+#include "html/viewer/core/print/print_geometry.h"
 
 #include <algorithm>
 #include <cmath>
