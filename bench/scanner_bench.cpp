@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
-#include "html/document/model/section_list.h"
 #include "html/document/extraction/selection_text.h"
-#include "html/reader/html_reader.h"
+#include "html/document/model/section_list.h"
 #include "html/reader/builder/load_defaults.h"
+#include "html/reader/html_reader.h"
 #include "html/reader/scanner/scanner.h"
 #include "platform/qt/gui_application.h"
 #include "platform/qt/qt_canvas.h"

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "html/document/model/section_list.h"
 #include "html/document/extraction/selection_text.h"
+#include "html/document/model/section_list.h"
 #include "html/document/tables/table.h"
 #include "html/document/text/text_section.h"
 #include "html/reader/html_reader.h"

@@ -10,8 +10,8 @@
 
 #include "fonts/font_files.h"
 #include "fonts/writing_system.h"
-#include "text/code_page.h"
 #include "platform/font.h"
+#include "text/code_page.h"
 #include "text/page_encoding.h"
 
 namespace tarnivel::fonts {

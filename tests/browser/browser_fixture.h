@@ -15,8 +15,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "browser/window/browser_window.h"
 #include "browser/links/program_starter.h"
+#include "browser/window/browser_window.h"
 #include "html/viewer/widget/html_viewer.h"
 #include "support/scratch_folder.h"
 

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "cli/convert.h"
-#include "text/page_encoding.h"
 #include "support/scratch_folder.h"
+#include "text/page_encoding.h"
 
 namespace tarnivel {
 namespace {

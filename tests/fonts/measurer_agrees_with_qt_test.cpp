@@ -11,8 +11,8 @@
 
 #include "fonts/face_names.h"
 #include "fonts/measured_fonts.h"
-#include "text/page_encoding.h"
 #include "platform/qt/gui_application.h"
+#include "text/page_encoding.h"
 
 namespace tarnivel::fonts {
 namespace {

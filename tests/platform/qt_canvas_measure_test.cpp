@@ -2,10 +2,10 @@
 
 #include <QFontMetrics>
 
-#include "text/code_page.h"
 #include "platform/qt/code_page_936.h"
 #include "platform/qt/qt_canvas.h"
 #include "qt_test.h"
+#include "text/code_page.h"
 
 namespace tarnivel::testing {
 namespace {

@@ -11,9 +11,9 @@
 #include <cstring>
 
 #include "app/conversion/conversion_write_error.h"
-#include "html/document/model/section_list.h"
 #include "html/document/extraction/selection_walk.h"
 #include "html/document/extraction/text_markers.h"
+#include "html/document/model/section_list.h"
 
 namespace tarnivel {
 namespace {

@@ -5,8 +5,8 @@
 #include "app/window/about_form.h"
 #include "app/window/main_form.h"
 #include "app/window/splash_form.h"
-#include "browser/window/browser_window.h"
 #include "browser/links/submit_form.h"
+#include "browser/window/browser_window.h"
 
 namespace tarnivel {
 

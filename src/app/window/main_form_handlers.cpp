@@ -9,12 +9,13 @@
 #include <QListWidget>
 #include <QProgressBar>
 
-#include "app/startup/desktop_entry.h"
 #include "app/conversion/notice.h"
 #include "app/conversion/web_page_search.h"
+#include "app/startup/desktop_entry.h"
 #include "app/window/banner_animator.h"
 #include "app/window/directory_list_box.h"
 #include "app/window/elided_label.h"
+#include "app/window/file_entry.h"
 #include "app/window/file_list_box.h"
 #include "app/window/main_form.h"
 #include "app/window/modal_window.h"
@@ -23,7 +24,6 @@
 #include "app/window/window_texts.h"
 #include "browser/window/browser_window.h"
 #include "html/viewer/widget/html_viewer.h"
-#include "app/window/file_entry.h"
 #include "platform/qt/code_page_936.h"
 #include "platform/qt/file_name_text.h"
 #include "platform/qt/page_text.h"

@@ -10,11 +10,11 @@
 #include <QPrintDialog>
 #include <QToolButton>
 
-#include "browser/window/browser_text.h"
-#include "browser/window/browser_window.h"
 #include "browser/dialogs/find_dialog.h"
 #include "browser/dialogs/font_form.h"
 #include "browser/dialogs/open_filters.h"
+#include "browser/window/browser_text.h"
+#include "browser/window/browser_window.h"
 #include "html/viewer/widget/html_viewer.h"
 #include "platform/qt/code_page_936.h"
 #include "platform/qt/message_box_look.h"

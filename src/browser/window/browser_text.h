@@ -5,8 +5,8 @@
 
 #include <QString>
 
-#include "text/page_encoding.h"
 #include "platform/qt/file_name_text.h"
+#include "text/page_encoding.h"
 
 namespace tarnivel {
 

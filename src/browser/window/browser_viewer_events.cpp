@@ -4,12 +4,12 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "browser/window/browser_text.h"
-#include "browser/window/browser_window.h"
-#include "browser/window/history_caption.h"
 #include "browser/links/link_launch.h"
 #include "browser/links/program_starter.h"
 #include "browser/links/submit_form.h"
+#include "browser/window/browser_text.h"
+#include "browser/window/browser_window.h"
+#include "browser/window/history_caption.h"
 #include "html/viewer/widget/html_viewer.h"
 
 namespace tarnivel {

@@ -16,12 +16,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "browser/window/browser_text.h"
 #include "browser/dialogs/find_dialog.h"
-#include "browser/window/logo_animator.h"
 #include "browser/dialogs/open_filters.h"
 #include "browser/links/program_starter.h"
 #include "browser/links/submit_form.h"
+#include "browser/window/browser_text.h"
+#include "browser/window/logo_animator.h"
 #include "html/viewer/widget/html_viewer.h"
 #include "platform/qt/font_mapping.h"
 

@@ -10,9 +10,9 @@
 #include <QPainter>
 #include <QPen>
 
-#include "text/code_page.h"
 #include "platform/display_colours.h"
 #include "platform/qt/code_page_936.h"
+#include "text/code_page.h"
 
 namespace tarnivel {
 

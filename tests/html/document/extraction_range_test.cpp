@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "extraction_builder.h"
-#include "html/document/model/block_sections.h"
 #include "html/document/extraction/selection_text.h"
 #include "html/document/extraction/text_collector.h"
+#include "html/document/model/block_sections.h"
 
 namespace tarnivel::testing {
 namespace {

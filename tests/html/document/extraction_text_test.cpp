@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "extraction_builder.h"
+#include "html/document/extraction/selection_text.h"
 #include "html/document/model/block_sections.h"
 #include "html/document/model/horz_line.h"
 #include "html/document/text/preformatted.h"
-#include "html/document/extraction/selection_text.h"
 
 namespace tarnivel::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "html/document/model/layout_scratch.h"
 #include "html/document/model/indent_manager.h"
+#include "html/document/model/layout_scratch.h"
 #include "html/document/model/section_list.h"
 #include "html/document/tables/table.h"
 #include "html/document/text/text_section.h"

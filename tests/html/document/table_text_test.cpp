@@ -1,8 +1,8 @@
 #include <optional>
 #include <string>
 
-#include "table_fixture.h"
 #include "support/fake_document_host.h"
+#include "table_fixture.h"
 
 namespace tarnivel::testing {
 namespace {

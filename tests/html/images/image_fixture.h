@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "html/document/text/font_run.h"
 #include "html/document/model/section_list.h"
-#include "html/document/text/text_section.h"
 #include "html/document/model/url_target.h"
+#include "html/document/text/font_run.h"
+#include "html/document/text/text_section.h"
 #include "html/images/image_in_document.h"
 #include "support/fixed_metrics_canvas.h"
 

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "html/document/extraction/selection_text.h"
 #include "html/document/model/block_sections.h"
 #include "html/document/model/horz_line.h"
-#include "html/document/text/preformatted.h"
 #include "html/document/model/section_list.h"
-#include "html/document/extraction/selection_text.h"
+#include "html/document/text/preformatted.h"
 #include "html/reader/html_reader.h"
 #include "support/fixed_metrics_canvas.h"
 

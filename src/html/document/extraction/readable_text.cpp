@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "html/document/extraction/readable_markers.h"
+#include "html/document/extraction/text_grid.h"
 #include "html/document/model/block_sections.h"
 #include "html/document/model/horz_line.h"
-#include "html/document/extraction/readable_markers.h"
 #include "html/document/model/section_list.h"
 #include "html/document/tables/table.h"
-#include "html/document/extraction/text_grid.h"
 #include "html/document/text/text_section.h"
 #include "text/display_columns.h"
 

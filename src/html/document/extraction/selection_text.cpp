@@ -1,8 +1,8 @@
 #include "html/document/extraction/selection_text.h"
 
-#include "html/document/model/section_list.h"
 #include "html/document/extraction/selection_walk.h"
 #include "html/document/extraction/text_collector.h"
+#include "html/document/model/section_list.h"
 
 namespace tarnivel {
 

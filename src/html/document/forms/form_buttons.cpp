@@ -1,7 +1,7 @@
-#include "html/document/model/cell.h"
 #include "html/document/forms/form_html_form.h"
 #include "html/document/forms/form_input_controls.h"
 #include "html/document/forms/form_print_picture.h"
+#include "html/document/model/cell.h"
 
 namespace tarnivel {
 

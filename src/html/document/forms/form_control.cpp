@@ -1,7 +1,7 @@
 #include "html/document/forms/form_control.h"
 
-#include "html/document/model/coordinate_limits.h"
 #include "html/document/forms/form_print_picture.h"
+#include "html/document/model/coordinate_limits.h"
 #include "html/document/model/section_list.h"
 #include "platform/headless_controls.h"
 

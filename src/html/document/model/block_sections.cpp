@@ -1,7 +1,7 @@
 #include "html/document/model/block_sections.h"
 
-#include "html/document/model/section_list.h"
 #include "html/document/extraction/text_collector.h"
+#include "html/document/model/section_list.h"
 
 namespace tarnivel {
 

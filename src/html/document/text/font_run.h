@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "html/document/model/url_target.h"
 #include "html/document/text/font_pool.h"
 #include "html/document/text/my_font.h"
-#include "html/document/model/url_target.h"
 #include "platform/canvas.h"
 
 namespace tarnivel {

@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "html/document/text/font_run.h"
+#include "html/document/extraction/text_markers.h"
 #include "html/document/model/inline_control.h"
 #include "html/document/model/inline_image.h"
-#include "html/document/text/my_font.h"
 #include "html/document/model/section_base.h"
-#include "html/document/extraction/text_markers.h"
 #include "html/document/model/url_target.h"
+#include "html/document/text/font_run.h"
+#include "html/document/text/my_font.h"
 
 namespace tarnivel {
 

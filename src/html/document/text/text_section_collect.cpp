@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "html/document/model/section_list.h"
 #include "html/document/extraction/text_collector.h"
+#include "html/document/model/section_list.h"
 #include "html/document/text/text_section.h"
 
 namespace tarnivel {

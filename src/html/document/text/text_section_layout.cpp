@@ -3,11 +3,11 @@
 #include <climits>
 #include <cstdint>
 
+#include "html/document/extraction/readable_markers.h"
 #include "html/document/model/coordinate_limits.h"
 #include "html/document/model/indent_manager.h"
 #include "html/document/model/layout_scratch.h"
 #include "html/document/model/object_cursor.h"
-#include "html/document/extraction/readable_markers.h"
 #include "html/document/model/section_list.h"
 #include "html/document/text/text_section.h"
 #include "html/document/text/wide_breaks.h"

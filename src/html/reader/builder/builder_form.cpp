@@ -2,12 +2,12 @@
 // content.
 #include <algorithm>
 
-#include "html/document/text/font_run.h"
 #include "html/document/forms/form_html_form.h"
 #include "html/document/forms/form_list_controls.h"
 #include "html/document/forms/form_text_area.h"
 #include "html/document/model/section_list.h"
 #include "html/document/model/url_target.h"
+#include "html/document/text/font_run.h"
 #include "html/images/image_in_document.h"
 #include "html/reader/builder/html_parser.h"
 #include "html/reader/builder/tag_attributes.h"

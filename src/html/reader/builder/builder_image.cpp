@@ -1,7 +1,7 @@
 // Inline images (IMG) and client-side image maps (MAP with its AREA tags).
-#include "html/document/text/font_run.h"
 #include "html/document/model/section_list.h"
 #include "html/document/model/url_target.h"
+#include "html/document/text/font_run.h"
 #include "html/images/image_in_document.h"
 #include "html/images/map_item.h"
 #include "html/reader/builder/html_parser.h"

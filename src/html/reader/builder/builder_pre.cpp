@@ -1,8 +1,8 @@
 // Preformatted text: PRE blocks and plain-text files, one section per source line with every
 // space kept.
 #include "html/document/model/block_sections.h"
-#include "html/document/text/preformatted.h"
 #include "html/document/model/section_list.h"
+#include "html/document/text/preformatted.h"
 #include "html/reader/builder/html_parser.h"
 
 namespace tarnivel {

@@ -1,8 +1,8 @@
 #include <exception>
 #include <utility>
 
-#include "html/reader/html_reader.h"
 #include "html/reader/builder/load_defaults.h"
+#include "html/reader/html_reader.h"
 #include "html/reader/scanner/reader_errors.h"
 #include "html/viewer/core/load_name.h"
 #include "html/viewer/core/viewer_core.h"

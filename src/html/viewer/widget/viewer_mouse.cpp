@@ -5,10 +5,10 @@
 #include <QMouseEvent>
 
 #include "html/document/forms/form_input_controls.h"
+#include "html/viewer/core/word_selection.h"
 #include "html/viewer/widget/hand_cursor.h"
 #include "html/viewer/widget/html_viewer.h"
 #include "html/viewer/widget/paint_panel.h"
-#include "html/viewer/core/word_selection.h"
 
 namespace tarnivel {
 

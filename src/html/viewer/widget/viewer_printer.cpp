@@ -4,8 +4,8 @@
 #include <QRect>
 
 #include "html/viewer/core/print/printer_error.h"
-#include "text/page_encoding.h"
 #include "platform/qt/page_text.h"
+#include "text/page_encoding.h"
 
 namespace tarnivel {
 

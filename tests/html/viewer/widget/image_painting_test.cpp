@@ -6,8 +6,8 @@
 
 #include "html/document/text/text_section.h"
 #include "html/images/image_obj.h"
-#include "support/gif_writer.h"
 #include "print_fixture.h"
+#include "support/gif_writer.h"
 #include "viewer_widget_fixture.h"
 
 namespace tarnivel::testing {

@@ -13,9 +13,9 @@
 #include <QPageSize>
 #include <QPrinter>
 
+#include "html/viewer/core/print/printer_error.h"
 #include "html/viewer/core/viewer_core.h"
 #include "html/viewer/widget/document_print_job.h"
-#include "html/viewer/core/print/printer_error.h"
 #include "platform/qt/qt_canvas.h"
 #include "support/memory_clipboard.h"
 #include "support/scratch_folder.h"
