@@ -203,6 +203,15 @@ public:
         }
     }
 
+    // The last page's document, the viewer and the canvas are left for the process's end to
+    // take back (see AfterBatch).
+    void LeaveToTheProcessEnd() {
+#ifndef __SANITIZE_ADDRESS__
+        static_cast<void>(job_.release());
+        static_cast<void>(canvas_.release());
+#endif
+    }
+
 private:
     void Use(std::unique_ptr<Canvas> canvas) {
         job_.reset();  // it holds the canvas it measures with
@@ -275,7 +284,7 @@ bool MakeFolders(const std::string& directory, const std::vector<std::string>& f
 }  // namespace
 
 int RunConvert(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& errors,
-               bool terminal) {
+               bool terminal, AfterBatch after) {
     const std::optional<ConvertOptions> options = ParseConvertOptions(arguments);
     if (!options) return UsageError(errors);
     if (options->Help) {
@@ -333,6 +342,7 @@ int RunConvert(const std::vector<std::string>& arguments, std::istream& in, std:
             workers.emplace_back([&, i] {
                 Worker worker(ends, *options);
                 ConvertTaken(batch, worker, i == 0);
+                if (after == AfterBatch::ProcessEnds) worker.LeaveToTheProcessEnd();
             });
         }
     }
@@ -343,8 +353,9 @@ int RunConvert(const std::vector<std::string>& arguments, std::istream& in, std:
     return batch.FailedCount() == 0 && !unreadableList ? 0 : 1;
 }
 
-int RunConvert(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors, bool terminal) {
-    return RunConvert(arguments, std::cin, out, errors, terminal);
+int RunConvert(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors, bool terminal,
+               AfterBatch after) {
+    return RunConvert(arguments, std::cin, out, errors, terminal, after);
 }
 
 int RunConvert(const std::vector<std::string>& arguments, std::ostream& errors) {

@@ -9,6 +9,15 @@
 
 namespace tarnivel {
 
+// What becomes of the pages' documents and the fonts once the batch is done.
+enum class AfterBatch {
+    FreeEverything,
+    // The process ends right after the batch: the operating system takes the memory back at
+    // once, so the documents are not freed one object at a time. A build with AddressSanitizer
+    // frees everything still, so that its leak check sees our own memory.
+    ProcessEnds,
+};
+
 // tarnivel-convert [-o DIR | --stdout] [--tree] [-w WIDTH] [-j JOBS] [-q] [-0] [--files-from FILE]
 // PATH...: converts every file named, on the command line or in a list FILE ("-" reads `in`),
 // every web page below every directory named, and with PATH "-" the page `in` gives, into
@@ -20,9 +29,10 @@ namespace tarnivel {
 // wrong command line. A list that cannot be read is named too and makes the status 1. Pages
 // are measured with the installed fonts (fonts/), read directly: no window system is needed.
 int RunConvert(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& errors,
-               bool terminal);
+               bool terminal, AfterBatch after = AfterBatch::FreeEverything);
 // The same reading "-" from standard input.
-int RunConvert(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors, bool terminal);
+int RunConvert(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors, bool terminal,
+               AfterBatch after = AfterBatch::FreeEverything);
 
 // The same without a terminal, help and version going to standard output.
 int RunConvert(const std::vector<std::string>& arguments, std::ostream& errors);

@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
 #endif
     std::ios::sync_with_stdio(false);
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    const int status = tarnivel::RunConvert(arguments, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
+    const int status = tarnivel::RunConvert(arguments, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1,
+                                            tarnivel::AfterBatch::ProcessEnds);
 
     // Every page is written and closed by now. The fonts and the documents' memory go with the
     // process; freeing them one by one would only cost time.
