@@ -4,13 +4,13 @@
 
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <latch>
 #include <mutex>
 #include <thread>
 
@@ -78,9 +78,12 @@ void Help(std::ostream& out) {
            "Exit status: 0 all converted, 1 some failed, 2 wrong command line.\n";
 }
 
-// A page this large takes tens of times its size while laid out; such pages are converted one
-// at a time, so that side-by-side conversions do not multiply the peak memory.
+// A page this large takes ten times its size and more while laid out. Large pages run side by
+// side only while the pages under way stay within a budget of bytes, so that workers meeting
+// large pages together do not multiply the peak memory; one alone always runs. Any worker
+// takes a large page, so that they are not all left to one.
 constexpr off_t LargePageBytes = 1 << 20;
+constexpr off_t LargePagesUnderWayBytes = 4 << 20;
 
 // Why a named input cannot be read as a page, or empty when it can.
 std::string UnreadableReason(const std::string& path, off_t& size) {
@@ -97,10 +100,9 @@ std::string UnreadableReason(const std::string& path, off_t& size) {
 // What the workers share: the next page to take, the counts, and the error stream.
 class Batch {
 public:
-    Batch(const std::vector<PlannedPage>& pages, std::ostream& errors, bool showProgress, std::size_t workers)
+    Batch(const std::vector<PlannedPage>& pages, std::ostream& errors, bool showProgress)
         : pages_(pages),
           errors_(errors),
-          othersFinished_(static_cast<std::ptrdiff_t>(workers) - 1),
           progress_(errors, showProgress, pages.size()) {}
 
     // The next page to convert, or null when all are taken.
@@ -135,30 +137,59 @@ public:
     std::size_t ConvertedCount() const { return converted_; }
     std::size_t FailedCount() const { return failed_; }
 
-    // Large pages are all converted by one worker, one at a time: the memory a large page took
-    // is kept by that worker for the next one instead of by every worker. A large page met by
-    // another worker waits here, and that worker goes on with small pages.
-    void AddWaitingLargePage(const PlannedPage& page) {
+    // A large page starts when it fits the budget, or when no other is under way; true when it
+    // started, and EndLargePage must follow its conversion.
+    bool StartLargePage(off_t size) {
         std::lock_guard lock(mutex_);
-        waitingLargePages_.push_back(&page);
+        return StartLargePageLocked(size);
     }
-    const PlannedPage* TakeWaitingLargePage() {
+    void EndLargePage(off_t size) {
+        {
+            std::lock_guard lock(mutex_);
+            largeUnderWay_ -= size;
+        }
+        largePageEnded_.notify_all();
+    }
+    // A large page that could not start waits here, and its worker goes on with small pages.
+    void AddWaitingLargePage(const PlannedPage& page, off_t size) {
         std::lock_guard lock(mutex_);
-        if (waitingLargePages_.empty()) return nullptr;
-        const PlannedPage* page = waitingLargePages_.front();
-        waitingLargePages_.pop_front();
-        return page;
+        waitingLargePages_.push_back({&page, size});
     }
-    // Counts the other workers down as they finish, so that the large pages' worker knows when
-    // no more can be added.
-    std::latch& OthersFinished() { return othersFinished_; }
+    // The first waiting large page, started; null when none waits. With `wait`, waits for the
+    // pages under way to leave room for it (one always ends: a page waits only while another
+    // is under way); without, null when there is no room now.
+    const PlannedPage* StartWaitingLargePage(off_t& size, bool wait) {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            if (waitingLargePages_.empty()) return nullptr;
+            const WaitingPage first = waitingLargePages_.front();
+            if (StartLargePageLocked(first.size)) {
+                waitingLargePages_.pop_front();
+                size = first.size;
+                return first.page;
+            }
+            if (!wait) return nullptr;
+            largePageEnded_.wait(lock);
+        }
+    }
 
 private:
     const std::vector<PlannedPage>& pages_;
     std::ostream& errors_;
     std::mutex mutex_;
-    std::deque<const PlannedPage*> waitingLargePages_;
-    std::latch othersFinished_;
+    bool StartLargePageLocked(off_t size) {
+        if (largeUnderWay_ > 0 && largeUnderWay_ + size > LargePagesUnderWayBytes) return false;
+        largeUnderWay_ += size;
+        return true;
+    }
+
+    struct WaitingPage {
+        const PlannedPage* page;
+        off_t size;
+    };
+    std::deque<WaitingPage> waitingLargePages_;
+    off_t largeUnderWay_ = 0;  // bytes of the large pages being converted
+    std::condition_variable largePageEnded_;
     ProgressLine progress_;
     std::atomic<std::size_t> next_{0};
     std::size_t converted_ = 0;
@@ -228,13 +259,19 @@ private:
     std::unique_ptr<ConversionJob> job_;
 };
 
-void ConvertWaitingLargePages(Batch& batch, Worker& worker) {
-    while (const PlannedPage* page = batch.TakeWaitingLargePage()) worker.Convert(batch, *page);
+// Converts a large page that has started, and ends it whatever the conversion does.
+void ConvertLargePage(Batch& batch, Worker& worker, const PlannedPage& page, off_t size) {
+    struct Ending {
+        Batch& batch;
+        off_t size;
+        ~Ending() { batch.EndLargePage(size); }
+    } ending{batch, size};
+    worker.Convert(batch, page);
 }
 
-// One worker taking pages until none are left. The worker that `convertsLargePages` converts
-// every large page, after its other work at the end.
-void ConvertTaken(Batch& batch, Worker& worker, bool convertsLargePages) {
+// One worker taking pages until none are left, then the large pages left waiting.
+void ConvertTaken(Batch& batch, Worker& worker) {
+    off_t waitingSize = 0;
     while (const PlannedPage* page = batch.Take()) {
         off_t size = 0;
         if (std::string reason = UnreadableReason(page->Input, size); !reason.empty()) {
@@ -243,16 +280,15 @@ void ConvertTaken(Batch& batch, Worker& worker, bool convertsLargePages) {
         }
         if (size < LargePageBytes)
             worker.Convert(batch, *page);
+        else if (batch.StartLargePage(size))
+            ConvertLargePage(batch, worker, *page, size);
         else
-            batch.AddWaitingLargePage(*page);
-        if (convertsLargePages) ConvertWaitingLargePages(batch, worker);
+            batch.AddWaitingLargePage(*page, size);
+        while (const PlannedPage* waiting = batch.StartWaitingLargePage(waitingSize, false))
+            ConvertLargePage(batch, worker, *waiting, waitingSize);
     }
-    if (!convertsLargePages) {
-        batch.OthersFinished().count_down();
-        return;
-    }
-    batch.OthersFinished().wait();
-    ConvertWaitingLargePages(batch, worker);
+    while (const PlannedPage* waiting = batch.StartWaitingLargePage(waitingSize, true))
+        ConvertLargePage(batch, worker, *waiting, waitingSize);
 }
 
 int UsageError(std::ostream& errors) {
@@ -333,15 +369,15 @@ int RunConvert(const std::vector<std::string>& arguments, std::istream& in, std:
     std::size_t jobs = options->Jobs > 0 ? static_cast<std::size_t>(options->Jobs)
                                          : std::max(1u, std::thread::hardware_concurrency());
     jobs = std::max<std::size_t>(1, std::min(jobs, plan.Pages.size()));
-    Batch batch(plan.Pages, errors, chatty, jobs);
+    Batch batch(plan.Pages, errors, chatty);
     {
         // Every conversion runs on a thread of its own, the first one too: a new thread's memory
         // comes from the allocator as set up by main, not as it was before main ran.
         std::vector<std::jthread> workers;
         for (std::size_t i = 0; i < jobs; ++i) {
-            workers.emplace_back([&, i] {
+            workers.emplace_back([&] {
                 Worker worker(ends, *options);
-                ConvertTaken(batch, worker, i == 0);
+                ConvertTaken(batch, worker);
                 if (after == AfterBatch::ProcessEnds) worker.LeaveToTheProcessEnd();
             });
         }

@@ -77,11 +77,12 @@ TEST_F(BatchCli, SideBySideConversionsWriteWhatOneAtATimeWrites) {
         page += "<ul><li>one<li>two</ul><table><tr><td>cell<td>" + chinese + "</table><pre>a  b\n c</pre>";
         Page("corpus/d" + std::to_string(i % 4) + "/p" + std::to_string(i) + ".htm", page);
     }
-    // Pages of a mebibyte and more are converted one at a time: workers meeting them together
-    // leave them waiting and go on, and each is still converted once.
+    // Pages of a mebibyte and more run side by side only while those under way stay within a
+    // budget of 4 MiB: with three of 1.5 MiB, a worker meeting the third while two are under way
+    // leaves it waiting and goes on, and each is still converted once.
     for (int i = 0; i < 3; ++i) {
         Page("corpus/big" + std::to_string(i) + ".htm",
-             "<p>big " + std::to_string(i) + "<!--" + std::string(1 << 20, 'x') + "--><p>" + chinese);
+             "<p>big " + std::to_string(i) + "<!--" + std::string(3 << 19, 'x') + "--><p>" + chinese);
     }
     const std::string corpus = (dir_ / "corpus").string();
     ASSERT_EQ(Run({"-q", "-j", "1", "-o", Out("one"), corpus}), 0) << errors_.str();

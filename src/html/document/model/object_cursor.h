@@ -17,14 +17,18 @@ public:
     ObjectCursor(const std::vector<std::unique_ptr<InlineImage>>& images, const std::vector<InlineControl*>& controls,
                  int from)
         : images_(images), controls_(controls) {
-        image_ = static_cast<size_t>(
-            std::lower_bound(images.begin(), images.end(), from,
-                             [](const std::unique_ptr<InlineImage>& im, int i) { return im->TextIndex < i; }) -
-            images.begin());
-        control_ = static_cast<size_t>(
-            std::lower_bound(controls.begin(), controls.end(), from,
-                             [](const InlineControl* c, int i) { return c->TextIndex < i; }) -
-            controls.begin());
+        // Nearly every section holds no object: no search then.
+        if (!images.empty())
+            image_ = static_cast<size_t>(std::lower_bound(images.begin(), images.end(), from,
+                                                          [](const std::unique_ptr<InlineImage>& im, int i) {
+                                                              return im->TextIndex < i;
+                                                          }) -
+                                         images.begin());
+        if (!controls.empty())
+            control_ = static_cast<size_t>(
+                std::lower_bound(controls.begin(), controls.end(), from,
+                                 [](const InlineControl* c, int i) { return c->TextIndex < i; }) -
+                controls.begin());
     }
 
     // Moves past the objects before `index`.

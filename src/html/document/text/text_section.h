@@ -186,6 +186,9 @@ private:
     int FitCount(RunFontSelector& fonts, TFontList::Cursor runs, int start, int width, IndentManager* indents,
                  int y, std::vector<InlineImage*>* pendingFloats, int& floatHeight);
     int StretchWidth(RunFontSelector& fonts, int start, int count, bool dropTrailingSpaces);
+    // Width of the bytes [i, end), where no object stands, a chunk per run; `runs` stands at or
+    // before i and is left at the run of the last chunk.
+    long long TextWidth(RunFontSelector& fonts, TFontList::Cursor& runs, int i, int end);
     void DrawLine(Canvas& canvas, const LineRec& line, const LineShape& shape, int lineTop, const IndentManager& indents, int x, bool printing);
 };
 

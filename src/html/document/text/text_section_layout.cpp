@@ -183,8 +183,6 @@ int TSection::StretchWidth(RunFontSelector& fonts, int start, int count, bool dr
     count = std::clamp(count, 0, PosCount - start);
     if (dropTrailingSpaces)
         while (count > 1 && TextBytes[static_cast<size_t>(start + count - 1)] == ' ') --count;
-    const std::string_view text(TextBytes);
-    Canvas& canvas = fonts.canvas();
     ObjectCursor objects(InlineImages(), InlineControls(), start);
     TFontList::Cursor runs(FontRuns, start);
     const int end = start + count;
@@ -201,8 +199,21 @@ int TSection::StretchWidth(RunFontSelector& fonts, int start, int count, bool dr
             ++i;
             continue;
         }
+        // Text up to the next object; an object never stands at i here.
+        const int textEnd = std::min(end, objects.NextIndex());
+        width += TextWidth(fonts, runs, i, textEnd);
+        i = textEnd;
+    }
+    return clampCoordinate(width);
+}
+
+long long TSection::TextWidth(RunFontSelector& fonts, TFontList::Cursor& runs, int i, int end) {
+    const std::string_view text(TextBytes);
+    Canvas& canvas = fonts.canvas();
+    long long width = 0;
+    while (i < end) {
         const TFontObj* run = runs.At(i);
-        int chunkEnd = std::min(end, objects.NextIndex());
+        int chunkEnd = end;
         if (run) {
             chunkEnd = std::min(chunkEnd, std::max(i, runs.End(PosCount)));
             fonts.Select(*run);
@@ -212,7 +223,7 @@ int TSection::StretchWidth(RunFontSelector& fonts, int start, int count, bool dr
                  (run ? run->Overhang() : 0);
         i = chunkEnd;
     }
-    return clampCoordinate(width);
+    return width;
 }
 
 void TSection::CompleteLine(LineBuilder& b, TFontList::Cursor runs, int start, int count) {
@@ -394,6 +405,14 @@ void TSection::MeasureWidths(Canvas& canvas, int& minWidth, int& maxWidth) {
     }
     RunFontSelector fonts(canvas);
     maxWidth = clampCoordinate(floats + StretchWidth(fonts, 0, PosCount, false) + IndentPx);
+    // The pieces come in text order: in a section without objects, as nearly all are, one walk
+    // over the runs measures them all.
+    const bool textOnly = InlineImages().empty() && InlineControls().empty();
+    TFontList::Cursor pieceRuns(FontRuns, 0);
+    const auto pieceWidth = [&](int from, int to) {
+        return textOnly ? clampCoordinate(TextWidth(fonts, pieceRuns, from, to))
+                        : StretchWidth(fonts, from, to - from, false);
+    };
     const std::string_view text(TextBytes);
     auto separates = [](char c) { return c == 0 || c == ImageMarker || c == ' '; };
     const bool wideBreaks = BreaksWideText();
@@ -405,8 +424,8 @@ void TSection::MeasureWidths(Canvas& canvas, int& minWidth, int& maxWidth) {
         // A word of wide text is as narrow as its widest piece between breaks.
         for (int q = wideBreaks ? NextWideBreak(text, encoding, start, i) : -1; q > start;
              start = q, q = NextWideBreak(text, encoding, q, i))
-            minWidth = std::max(minWidth, StretchWidth(fonts, start, q - start, false));
-        if (i > start) minWidth = std::max(minWidth, StretchWidth(fonts, start, i - start, false));
+            minWidth = std::max(minWidth, pieceWidth(start, q));
+        if (i > start) minWidth = std::max(minWidth, pieceWidth(start, i));
     }
     minWidth = clampCoordinate(minWidth + floats + IndentPx);
 }

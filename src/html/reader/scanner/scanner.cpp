@@ -115,7 +115,7 @@ void TScanner::SkipBlanks() {
         // A third of a typical page is indentation. Spaces in the window would each become the
         // current character and be skipped in turn: they are passed over at once, and the byte
         // after them is read as ever (a TAB or line end folds, "<!" opens a comment).
-        TakeRunAfterCurrent([](unsigned char c) { return c != ' '; });
+        TakeRunAfterCurrent(EndOfSpaces);
         NextChar();
     }
 }
@@ -166,7 +166,9 @@ void TScanner::CopyOrdinaryBytes() {
 
 void TScanner::TakePreformattedRun(std::string& out) {
     out.push_back(static_cast<char>(CurChar));
-    out.append(TakeRunAfterCurrent([](unsigned char c) { return c == '&'; }));
+    out.append(TakeRunAfterCurrent([](const unsigned char* next, const unsigned char* end) {
+        return EndOfBytesAsTheyStand(next, end, '&', '&');
+    }));
     NextChar();
 }
 

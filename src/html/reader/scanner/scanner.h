@@ -8,6 +8,7 @@
 
 #include "html/reader/scanner/attribute.h"
 #include "html/reader/scanner/byte_classes.h"
+#include "html/reader/scanner/byte_runs.h"
 #include "html/reader/scanner/html_symbol.h"
 #include "html/reader/scanner/input_source.h"
 #include "html/reader/scanner/reference_encoder.h"
@@ -89,15 +90,13 @@ private:
     }
     void NextCharSlowly();
     // The bytes after the current character that NextChar would take one by one as they stand,
-    // up to the first for which `stop` holds: consumed at once and handed back, the current
-    // character left as it is. Empty while a byte is held back.
-    template <class Stop>
-    std::string_view TakeRunAfterCurrent(Stop stop) {
+    // as far as `endOfRun(begin, end)` (one of byte_runs.h) says the run goes: consumed at once
+    // and handed back, the current character left as it is. Empty while a byte is held back.
+    template <class EndOfRun>
+    std::string_view TakeRunAfterCurrent(EndOfRun endOfRun) {
         if (hasPushedBack_) return {};
         const unsigned char* const begin = source_->WindowNext();
-        const unsigned char* const end = source_->WindowEnd();
-        const unsigned char* next = begin;
-        while (next != end && ByteClasses[*next] & TakenAsIs && !stop(*next)) ++next;
+        const unsigned char* const next = endOfRun(begin, source_->WindowEnd());
         source_->SkipTo(next);
         return {reinterpret_cast<const char*>(begin), static_cast<std::size_t>(next - begin)};
     }

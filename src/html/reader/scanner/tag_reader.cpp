@@ -75,7 +75,7 @@ std::size_t TScanner::ReadName(std::array<char, Limit>& name) {
     };
     while (IsUpperLetter(CurUpChar)) {
         keep(CurUpChar);
-        for (const char c : TakeRunAfterCurrent([](unsigned char c) { return !IsUpperLetter(UpperCaseBytes[c]); }))
+        for (const char c : TakeRunAfterCurrent(EndOfLetters))
             keep(UpperCaseBytes[static_cast<unsigned char>(c)]);
         NextChar();
     }
@@ -157,7 +157,9 @@ void TScanner::ReadQuotedValue(std::string& text, std::int32_t& number) {
         }
         // A value broken over lines is joined without a space.
         if (CurChar != CR) text.push_back(static_cast<char>(CurChar));
-        text.append(TakeRunAfterCurrent([quote](unsigned char c) { return c == quote || c == '&'; }));
+        text.append(TakeRunAfterCurrent([quote](const unsigned char* next, const unsigned char* end) {
+            return EndOfBytesAsTheyStand(next, end, quote, '&');
+        }));
         NextChar();
     }
     if (CurUpChar == quote) NextChar();
