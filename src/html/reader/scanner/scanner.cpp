@@ -110,7 +110,7 @@ bool TScanner::StartsTag() {
     return IsLetter(next) || next == '/' || next == '!' || next == '?';
 }
 
-void TScanner::SkipBlanks() {
+void TScanner::SkipBlanksSlowly() {
     while (CurChar == ' ' || CurChar == TAB || CurChar == CR) {
         // A third of a typical page is indentation. Spaces in the window would each become the
         // current character and be skipped in turn: they are passed over at once, and the byte

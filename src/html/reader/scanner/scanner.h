@@ -45,7 +45,10 @@ public:
         }
         NextCharSlowly();
     }
-    void SkipBlanks();
+    void SkipBlanks() {
+        // Most calls find no blank: the test stays where it is asked.
+        if (CurChar == ' ' || CurChar == '\t' || CurChar == '\r') SkipBlanksSlowly();
+    }
     void NextSymbol();
     // At '&': always yields one hsText token: the character the reference names, in the bytes
     // of the page's encoding, or the reference as written when it names none or the encoding
@@ -89,6 +92,7 @@ private:
         CurUpChar = UpperCaseBytes[c];
     }
     void NextCharSlowly();
+    void SkipBlanksSlowly();
     // The bytes after the current character that NextChar would take one by one as they stand,
     // as far as `endOfRun(begin, end)` (one of byte_runs.h) says the run goes: consumed at once
     // and handed back, the current character left as it is. Empty while a byte is held back.
