@@ -269,9 +269,15 @@ void ConvertLargePage(Batch& batch, Worker& worker, const PlannedPage& page, off
     worker.Convert(batch, page);
 }
 
+// Converts the waiting large pages there is room for; with `wait`, every one left as room frees.
+void ConvertWaitingLargePages(Batch& batch, Worker& worker, bool wait) {
+    off_t size = 0;
+    while (const PlannedPage* page = batch.StartWaitingLargePage(size, wait))
+        ConvertLargePage(batch, worker, *page, size);
+}
+
 // One worker taking pages until none are left, then the large pages left waiting.
 void ConvertTaken(Batch& batch, Worker& worker) {
-    off_t waitingSize = 0;
     while (const PlannedPage* page = batch.Take()) {
         off_t size = 0;
         if (std::string reason = UnreadableReason(page->Input, size); !reason.empty()) {
@@ -284,11 +290,9 @@ void ConvertTaken(Batch& batch, Worker& worker) {
             ConvertLargePage(batch, worker, *page, size);
         else
             batch.AddWaitingLargePage(*page, size);
-        while (const PlannedPage* waiting = batch.StartWaitingLargePage(waitingSize, false))
-            ConvertLargePage(batch, worker, *waiting, waitingSize);
+        ConvertWaitingLargePages(batch, worker, false);
     }
-    while (const PlannedPage* waiting = batch.StartWaitingLargePage(waitingSize, true))
-        ConvertLargePage(batch, worker, *waiting, waitingSize);
+    ConvertWaitingLargePages(batch, worker, true);
 }
 
 int UsageError(std::ostream& errors) {

@@ -61,6 +61,7 @@ const unsigned char* EndOfLetters(const unsigned char* next, const unsigned char
 const unsigned char* EndOfBytesAsTheyStand(const unsigned char* next, const unsigned char* end, unsigned char stop,
                                            unsigned char alsoStop) {
 #if defined(__SSE2__)
+    // The bytes ByteClasses leaves out of TakenAsIs, and the two stops.
     const __m128i stops[] = {_mm_set1_epi8('\r'), _mm_set1_epi8('\n'), _mm_set1_epi8('\t'),
                              _mm_set1_epi8('<'),  _mm_set1_epi8(static_cast<char>(EndOfInputByte)),
                              _mm_set1_epi8(static_cast<char>(stop)), _mm_set1_epi8(static_cast<char>(alsoStop))};
