@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tarnivel {
 
@@ -83,6 +88,23 @@ constexpr std::array<std::uint64_t, 256> Utf8Rows = [] {
     return rows;
 }();
 
+// The first byte from `i` on that lies beyond ASCII, or `size`: sixteen bytes at a time where the
+// processor offers it, else eight.
+std::size_t EndOfAscii(const unsigned char* p, std::size_t i, std::size_t size) {
+#if defined(__SSE2__)
+    for (; i + 16 <= size; i += 16) {
+        const int high = _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+        if (high != 0) return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(high)));
+    }
+#endif
+    for (std::uint64_t eight; i + sizeof eight <= size; i += sizeof eight) {
+        std::memcpy(&eight, p + i, sizeof eight);
+        if ((eight & 0x8080808080808080u) != 0) break;
+    }
+    while (i < size && p[i] < 0x80) ++i;
+    return i;
+}
+
 }  // namespace
 
 bool isUtf8WithMultiByte(std::string_view bytes) {
@@ -92,35 +114,26 @@ bool isUtf8WithMultiByte(std::string_view bytes) {
     // which keeps a mask out of the loop (the shift reads only those six bits anyway).
     std::uint64_t state = Accept;
     auto step = [&](unsigned char b) { state = Utf8Rows[b] >> (state & 63); };
+    // Only a byte beyond ASCII leaves the state between characters.
     bool multiByte = false;
     std::size_t i = 0;
     while (i < size) {
-        // Most of a page is ASCII markup: eight bytes at a time while between characters.
-        std::uint64_t eight;
-        if ((state & 63) == Accept && i + sizeof eight <= size) {
-            std::memcpy(&eight, p + i, sizeof eight);
-            if ((eight & 0x8080808080808080u) == 0) {
-                i += sizeof eight;
-                continue;
-            }
-            multiByte = true;  // a byte beyond ASCII: the automaton rejects it unless it is UTF-8
+        // Most of a page is ASCII markup: passed over while between characters.
+        if ((state & 63) == Accept) {
+            i = EndOfAscii(p, i, size);
+            if (i == size) break;
+            multiByte = true;
         }
         // A stretch through the automaton, then a look whether it went wrong: a page in
         // another encoding stops early.
-        // Until a byte beyond ASCII is known to have been seen, each byte is looked at for one.
-        const std::size_t end = std::min(size, i + 64);
-        if (multiByte) {
-            for (; i + 4 <= end; i += 4) {
-                step(p[i]);
-                step(p[i + 1]);
-                step(p[i + 2]);
-                step(p[i + 3]);
-            }
-        }
-        for (; i < end; ++i) {
-            multiByte |= p[i] >= 0x80;
+        const std::size_t end = std::min(size, i + 16);
+        for (; i + 4 <= end; i += 4) {
             step(p[i]);
+            step(p[i + 1]);
+            step(p[i + 2]);
+            step(p[i + 3]);
         }
+        for (; i < end; ++i) step(p[i]);
         if ((state & 63) == Invalid) return false;
     }
     return (state & 63) == Accept && multiByte;

@@ -108,7 +108,7 @@ TEST(TextEncoder, WholeTextUtf8CheckAgreesWithCharacterReading) {
     };
     all(all, 0);
 
-    // Long texts: ASCII runs read eight bytes at a time, the rest in stretches.
+    // Long texts: ASCII runs passed over sixteen bytes at a time, the rest in stretches.
     const std::string han = "\xE4\xB8\xAD";
     std::string text;
     for (int k = 0; k < 40; ++k) text += (k % 3 == 0 ? han : "markup and words ") + han;
@@ -122,6 +122,14 @@ TEST(TextEncoder, WholeTextUtf8CheckAgreesWithCharacterReading) {
         EXPECT_EQ(isUtf8WithMultiByte(text.substr(0, at)), byReading(text.substr(0, at))) << at;
     }
     EXPECT_FALSE(isUtf8WithMultiByte(std::string(100, 'x')));
+    // A character beyond ASCII, whole or cut short, at every place of a stretch of ASCII.
+    for (std::size_t at = 0; at <= 40; ++at) {
+        for (const std::string_view inserted : {"\xC3\xA9", "\xC3", "\xE4\xB8", "\x80"}) {
+            std::string ascii(40, 'a');
+            ascii.insert(at, inserted);
+            EXPECT_EQ(isUtf8WithMultiByte(ascii), byReading(ascii)) << at << " " << ::testing::PrintToString(ascii);
+        }
+    }
 }
 
 }  // namespace

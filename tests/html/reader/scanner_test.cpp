@@ -190,29 +190,41 @@ INSTANTIATE_TEST_SUITE_P(Scanner, OpenCommentAtEnd,
                                            OpenCommentCase{"InsideQuotedValue", "<A HREF=\"x<!--\">"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Text runs taken from the source's window in one go must not depend on where the window
-// ends: the stream is read in 250-byte chunks.
+// Bytes taken from the source's window in one go, and a look at the byte after a '<' or a line
+// end, must not depend on where the window ends: the stream is read in 250-byte chunks, and each
+// fragment is cut by a chunk's end at every place. Preformatted text keeps every line end.
 TEST(Scanner, TokensDoNotDependOnTheSourcesBlocks) {
-    const std::string x249(249, 'x');
-    const struct {
-        const char* name;
-        std::string input;
-    } cases[] = {
-        {"SpacesAcrossChunks", x249 + "  y"},
-        {"LineEndAcrossChunks", x249 + "\r\ny"},
-        {"ReferenceAcrossChunks", std::string(247, 'x') + "&amp;y"},
-        {"CommentAcrossChunks", x249 + "<!-- c -->y"},
-        {"WordsAcrossChunks", std::string(500, 'w') + " a b"},
+    const std::string fragments[] = {
+        "  y",
+        "\r\ny",
+        "&amp;y",
+        "<!-- c -->y",
+        "a\n\rb\n\nc\r\rd\r\ne",
+        "<P>\n<B>x</B>\t<!-- c --><I>y</I>\t\tz",
+        "a <!DOCTYPE x>\tb",
+        "a<\nb<!x>c<\td",
     };
-    for (const auto& c : cases) {
-        std::istringstream stream(c.input);
+    const auto streamedTokens = [](const std::string& input, bool preMode) {
+        std::istringstream stream(input);
         TScanner streamed(std::make_unique<TStreamSource>(stream));
         streamed.NextChar();
+        streamed.PreMode = preMode;
         std::vector<Token> tokens;
         for (streamed.NextSymbol(); streamed.CurSymbol != hsEndOfInput; streamed.NextSymbol())
             tokens.push_back({streamed.CurSymbol, streamed.TokenText.Str()});
-        EXPECT_EQ(tokens, Tokens(c.input)) << c.name;
+        return tokens;
+    };
+    for (const bool preMode : {false, true}) {
+        for (const std::string& fragment : fragments) {
+            for (std::size_t split = 0; split <= fragment.size(); ++split) {
+                const std::string input = std::string(250 - split, 'x') + fragment;
+                EXPECT_EQ(streamedTokens(input, preMode), Tokens(input, preMode))
+                    << fragment << " split after " << split << (preMode ? ", preformatted" : "");
+            }
+        }
     }
+    const std::string words = std::string(500, 'w') + " a b";
+    EXPECT_EQ(streamedTokens(words, false), Tokens(words));
 }
 
 TEST(Scanner, ScriptModeSwitchesCommentSkippingOff) {

@@ -60,6 +60,32 @@ bool TScanner::TakeRawByteIf(unsigned char wanted) {
 }
 
 void TScanner::NextCharSlowly() {
+    // The bytes that miss the fast path are mostly a '<' before a tag and line ends. With the
+    // byte after them in the window they need no folding machinery: a '<' opens a comment only
+    // before '!', a line end swallows the other line-end byte after it.
+    const unsigned char* const next = source_->WindowNext();
+    if (!hasPushedBack_ && source_->WindowEnd() - next >= 2) {
+        const unsigned char c = next[0];
+        const unsigned char after = next[1];
+        if (c == '<' && (after != '!' || ScriptMode)) {
+            source_->SkipTo(next + 1);
+            CommentOpen = false;
+            SetCurrent(c);
+            return;
+        }
+        if (c == LF || c == CR) {
+            source_->SkipTo(next + (after == (c == LF ? CR : LF) ? 2 : 1));
+            CommentOpen = false;
+            SetCurrent(CR);
+            return;
+        }
+        if (c == TAB) {
+            source_->SkipTo(next + 1);
+            CommentOpen = false;
+            SetCurrent(' ');
+            return;
+        }
+    }
     for (;;) {
         CommentOpen = false;
         ReadFoldedChar();
