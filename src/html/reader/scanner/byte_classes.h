@@ -13,6 +13,8 @@ enum TByteClass : std::uint8_t {
     TakenAsIs = 1,
     // A text byte that stands for itself: taken as is, above the space, not '&'.
     OrdinaryText = 2,
+    // After '<', it makes a tag of it: a letter, '/', '!' or '?'.
+    StartsATag = 4,
 };
 
 inline constexpr std::array<std::uint8_t, 256> ByteClasses = [] {
@@ -21,7 +23,9 @@ inline constexpr std::array<std::uint8_t, 256> ByteClasses = [] {
         const auto c = static_cast<unsigned char>(i);
         const bool asIs = c != '\r' && c != '\n' && c != '\t' && c != '<' && c != EndOfInputByte;
         const bool ordinary = asIs && c > ' ' && c != '&';
-        classes[c] = static_cast<std::uint8_t>((asIs ? TakenAsIs : 0) | (ordinary ? OrdinaryText : 0));
+        const bool startsTag = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '/' || c == '!' || c == '?';
+        classes[c] = static_cast<std::uint8_t>((asIs ? TakenAsIs : 0) | (ordinary ? OrdinaryText : 0) |
+                                               (startsTag ? StartsATag : 0));
     }
     return classes;
 }();

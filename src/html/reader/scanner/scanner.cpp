@@ -17,8 +17,6 @@ constexpr unsigned char TAB = 0x09;
 // except & and <. A '<' is text too where it starts no tag.
 constexpr bool IsTextByte(unsigned char c) { return c == CR || (c >= 0x20 && c != '&' && c != '<'); }
 
-constexpr bool IsLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 }  // namespace
 
 TScanner::TScanner(std::unique_ptr<TInputSource> source) : source_(std::move(source)) { SetReferenceEncoder(nullptr); }
@@ -128,12 +126,6 @@ unsigned char TScanner::PeekRawByte() {
     pushedBack_ = source_->ReadRawByte();
     hasPushedBack_ = true;
     return pushedBack_;
-}
-
-bool TScanner::StartsTag() {
-    // The byte after '<' is read raw: a line end or TAB there is no letter either way.
-    const unsigned char next = PeekRawByte();
-    return IsLetter(next) || next == '/' || next == '!' || next == '?';
 }
 
 void TScanner::SkipBlanksSlowly() {

@@ -60,8 +60,13 @@ public:
     // Whether a reference named a character the encoding cannot hold, so that it stayed as written.
     bool KeptAReference() const { return keptAReference_; }
     // At '<': whether a tag starts here, that is a letter, '/', '!' or '?' follows. Any other
-    // '<' is text ("a < b", "b<10").
-    bool StartsTag();
+    // '<' is text ("a < b", "b<10"). The byte after '<' is read raw: a line end or TAB there is
+    // no letter either way.
+    bool StartsTag() {
+        const unsigned char* const next = source_->WindowNext();
+        const unsigned char after = !hasPushedBack_ && next != source_->WindowEnd() ? *next : PeekRawByte();
+        return (ByteClasses[after] & StartsATag) != 0;
+    }
     // At '<': the tag's symbol, TagValue and, for tags that collect them, the attribute list.
     // A STYLE element is read whole: its content is never text.
     void ReadTag();
