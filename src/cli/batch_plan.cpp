@@ -38,13 +38,6 @@ std::string PageFileName(const std::string& path) {
     return std::string(name);
 }
 
-// The compressed pages below `directory`, in the order the plain ones are found.
-std::vector<std::string> FindCompressedPagesBelow(const std::string& directory) {
-    std::vector<std::string> pages = FindFilesBelow(directory, ".htm.gz");
-    for (std::string& page : FindFilesBelow(directory, ".html.gz")) pages.push_back(std::move(page));
-    return pages;
-}
-
 std::string FolderOf(std::string_view relativePath) {
     const std::size_t slash = relativePath.find_last_of('/');
     return slash == std::string_view::npos ? std::string() : std::string(relativePath.substr(0, slash + 1));
@@ -86,8 +79,9 @@ std::vector<PageInput> ExpandInputPaths(const std::vector<std::string>& paths, b
             std::string folder = mirrorTrees ? FolderOf(std::string_view(page).substr(prefix)) : std::string();
             inputs.push_back({std::move(page), std::move(folder)});
         };
-        for (std::string& page : FindWebPagesBelow(path)) add(std::move(page));
-        for (std::string& page : FindCompressedPagesBelow(path)) add(std::move(page));
+        // The web pages, then the compressed ones in the same order.
+        for (std::vector<std::string>& pages : FindFilesBelow(path, {".htm", ".html", ".htm.gz", ".html.gz"}))
+            for (std::string& page : pages) add(std::move(page));
     }
     return inputs;
 }

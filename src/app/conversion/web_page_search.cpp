@@ -1,17 +1,16 @@
 #include "app/conversion/web_page_search.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <deque>
-#include <filesystem>
-#include <system_error>
-#include <unordered_set>
+#include <memory>
 
 namespace tarnivel {
 namespace {
 
-namespace fs = std::filesystem;
-
-bool EndsWithIgnoringCase(const std::string& name, const std::string& suffix) {
+bool EndsWithIgnoringCase(std::string_view name, std::string_view suffix) {
     if (name.size() < suffix.size()) return false;
     auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
     return std::equal(suffix.begin(), suffix.end(), name.end() - static_cast<std::ptrdiff_t>(suffix.size()),
@@ -23,44 +22,75 @@ std::string WithTrailingSlash(std::string path) {
     return path;
 }
 
+struct CloseDirectory {
+    void operator()(DIR* directory) const { ::closedir(directory); }
+};
+
+enum class EntryKind { File, Directory, Other };
+
+// What an entry is: a link counts as the file it names, and never as a directory.
+EntryKind KindOf(const std::string& directory, const dirent& entry) {
+    unsigned char type = entry.d_type;
+    if (type == DT_UNKNOWN || type == DT_LNK) {
+        struct stat status {};
+        const std::string path = directory + entry.d_name;
+        if (::lstat(path.c_str(), &status) != 0) return EntryKind::Other;
+        if (S_ISLNK(status.st_mode))
+            return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) ? EntryKind::File : EntryKind::Other;
+        if (S_ISDIR(status.st_mode)) return EntryKind::Directory;
+        return EntryKind::File;
+    }
+    return type == DT_DIR ? EntryKind::Directory : EntryKind::File;
+}
+
 }  // namespace
 
-std::vector<std::string> FindFilesBelow(const std::string& directory, const std::string& extension) {
-    std::vector<std::string> results;
+std::vector<std::vector<std::string>> FindFilesBelow(const std::string& directory,
+                                                     std::initializer_list<std::string_view> extensions) {
+    std::vector<std::vector<std::string>> results(extensions.size());
     std::deque<std::string> work{WithTrailingSlash(directory)};
+    std::vector<std::string> subdirectories;
+    std::vector<std::string> files;
     while (!work.empty()) {
         const std::string current = std::move(work.front());
         work.pop_front();
-        std::vector<std::string> subdirectories;
-        std::vector<std::string> files;
-        std::error_code error;
-        for (fs::directory_iterator it(current, error), end; !error && it != end; it.increment(error)) {
-            const std::string name = it->path().filename().string();
-            std::error_code statusError;
-            if (it->is_symlink(statusError)) {
-                if (!it->is_directory(statusError) && it->is_regular_file(statusError) && name[0] != '.' &&
-                    EndsWithIgnoringCase(name, extension))
-                    files.push_back(name);
-            } else if (it->is_directory(statusError)) {
-                subdirectories.push_back(name);
-            } else if (name[0] != '.' && EndsWithIgnoringCase(name, extension)) {
-                files.push_back(name);
+        subdirectories.clear();
+        files.clear();
+        if (std::unique_ptr<DIR, CloseDirectory> opened{::opendir(current.c_str())}) {
+            while (const dirent* entry = ::readdir(opened.get())) {
+                const std::string_view name = entry->d_name;
+                if (name == "." || name == "..") continue;
+                switch (KindOf(current, *entry)) {
+                    case EntryKind::Directory: subdirectories.emplace_back(name); break;
+                    case EntryKind::File:
+                        if (name[0] != '.') files.emplace_back(name);
+                        break;
+                    case EntryKind::Other: break;
+                }
             }
         }
         std::sort(subdirectories.begin(), subdirectories.end());
         std::sort(files.begin(), files.end());
         for (const std::string& name : subdirectories) work.push_back(current + name + '/');
-        for (const std::string& name : files) results.push_back(current + name);
+        for (const std::string& name : files) {
+            std::size_t list = 0;
+            for (const std::string_view extension : extensions) {
+                if (EndsWithIgnoringCase(name, extension)) {
+                    results[list].push_back(current + name);
+                    break;
+                }
+                ++list;
+            }
+        }
     }
     return results;
 }
 
 std::vector<std::string> FindWebPagesBelow(const std::string& directory) {
-    std::vector<std::string> pages = FindFilesBelow(directory, ".htm");
-    std::unordered_set<std::string> found(pages.begin(), pages.end());
-    for (std::string& page : FindFilesBelow(directory, ".html"))
-        if (found.insert(page).second) pages.push_back(std::move(page));
-    return pages;
+    std::vector<std::vector<std::string>> found = FindFilesBelow(directory, {".htm", ".html"});
+    std::vector<std::string>& pages = found[0];
+    for (std::string& page : found[1]) pages.push_back(std::move(page));
+    return std::move(pages);
 }
 
 }  // namespace tarnivel
