@@ -169,7 +169,9 @@ void TScanner::ReadQuotedValue(std::string& text, std::int32_t& number) {
     if (std::size_t percent = digits.find('%'); percent != std::string_view::npos && percent + 1 == digits.size()) {
         digits.remove_suffix(1);
     }
-    number = ToInteger(digits).value_or(0);
+    // Most quoted values are words: only one that starts like a number is read as one.
+    const bool numeric = !digits.empty() && (IsDigit(digits[0]) || digits[0] == '+' || digits[0] == '-');
+    number = numeric ? ToInteger(digits).value_or(0) : 0;
     CurSymbol = savedSymbol;
 }
 
