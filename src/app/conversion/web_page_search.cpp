@@ -30,7 +30,7 @@ enum class EntryKind { File, Directory, Other };
 
 // What an entry is: a link counts as the file it names, and never as a directory.
 EntryKind KindOf(const std::string& directory, const dirent& entry) {
-    unsigned char type = entry.d_type;
+    const unsigned char type = entry.d_type;
     if (type == DT_UNKNOWN || type == DT_LNK) {
         struct stat status {};
         const std::string path = directory + entry.d_name;
