@@ -30,16 +30,16 @@ enum class EntryKind { File, Directory, Other };
 
 // What an entry is: a link counts as the file it names, and never as a directory.
 EntryKind KindOf(const std::string& directory, const dirent& entry) {
-    const unsigned char type = entry.d_type;
-    if (type == DT_UNKNOWN || type == DT_LNK) {
-        struct stat status {};
-        const std::string path = directory + entry.d_name;
+    unsigned char type = entry.d_type;
+    if (type != DT_UNKNOWN && type != DT_LNK) return type == DT_DIR ? EntryKind::Directory : EntryKind::File;
+    const std::string path = directory + entry.d_name;
+    struct stat status {};
+    if (type == DT_UNKNOWN) {  // the file system does not say: ask for the entry itself
         if (::lstat(path.c_str(), &status) != 0) return EntryKind::Other;
-        if (S_ISLNK(status.st_mode))
-            return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) ? EntryKind::File : EntryKind::Other;
-        if (S_ISDIR(status.st_mode)) return EntryKind::Directory;
-        return EntryKind::File;
+        type = S_ISLNK(status.st_mode) ? DT_LNK : S_ISDIR(status.st_mode) ? DT_DIR : DT_REG;
     }
+    if (type == DT_LNK)
+        return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) ? EntryKind::File : EntryKind::Other;
     return type == DT_DIR ? EntryKind::Directory : EntryKind::File;
 }
 

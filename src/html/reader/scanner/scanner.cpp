@@ -65,22 +65,21 @@ void TScanner::NextCharSlowly() {
     if (!hasPushedBack_ && source_->WindowEnd() - next >= 2) {
         const unsigned char c = next[0];
         const unsigned char after = next[1];
-        if (c == '<' && (after != '!' || ScriptMode)) {
-            source_->SkipTo(next + 1);
-            CommentOpen = false;
-            SetCurrent(c);
-            return;
+        int taken = 0;  // bytes the character takes from the window; 0: left to the loop below
+        unsigned char current = c;
+        if (c == '<') {
+            taken = after != '!' || ScriptMode ? 1 : 0;
+        } else if (c == LF || c == CR) {
+            taken = after == (c == LF ? CR : LF) ? 2 : 1;
+            current = CR;
+        } else if (c == TAB) {
+            taken = 1;
+            current = ' ';
         }
-        if (c == LF || c == CR) {
-            source_->SkipTo(next + (after == (c == LF ? CR : LF) ? 2 : 1));
+        if (taken > 0) {
+            source_->SkipTo(next + taken);
             CommentOpen = false;
-            SetCurrent(CR);
-            return;
-        }
-        if (c == TAB) {
-            source_->SkipTo(next + 1);
-            CommentOpen = false;
-            SetCurrent(' ');
+            SetCurrent(current);
             return;
         }
     }
@@ -117,15 +116,6 @@ void TScanner::SkipDashComment() {
         while (CurChar == ' ' || CurChar == CR) ReadFoldedChar();
         if (CurChar == '>') return;
     }
-}
-
-unsigned char TScanner::PeekRawByte() {
-    if (hasPushedBack_) return pushedBack_;
-    const unsigned char* const next = source_->WindowNext();
-    if (next != source_->WindowEnd()) return *next;
-    pushedBack_ = source_->ReadRawByte();
-    hasPushedBack_ = true;
-    return pushedBack_;
 }
 
 void TScanner::SkipBlanksSlowly() {

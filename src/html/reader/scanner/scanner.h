@@ -62,11 +62,7 @@ public:
     // At '<': whether a tag starts here, that is a letter, '/', '!' or '?' follows. Any other
     // '<' is text ("a < b", "b<10"). The byte after '<' is read raw: a line end or TAB there is
     // no letter either way.
-    bool StartsTag() {
-        const unsigned char* const next = source_->WindowNext();
-        const unsigned char after = !hasPushedBack_ && next != source_->WindowEnd() ? *next : PeekRawByte();
-        return (ByteClasses[after] & StartsATag) != 0;
-    }
+    bool StartsTag() { return (ByteClasses[PeekRawByte()] & StartsATag) != 0; }
     // At '<': the tag's symbol, TagValue and, for tags that collect them, the attribute list.
     // A STYLE element is read whole: its content is never text.
     void ReadTag();
@@ -112,8 +108,15 @@ private:
     // Consumes the next raw byte when it is `wanted` (never the end byte); any other byte is left
     // to be read next. Only while no byte is held back.
     bool TakeRawByteIf(unsigned char wanted);
-    // The next raw byte, left to be read next.
-    unsigned char PeekRawByte();
+    // The next raw byte, left to be read next: from the window when it holds one.
+    unsigned char PeekRawByte() {
+        if (hasPushedBack_) return pushedBack_;
+        const unsigned char* const next = source_->WindowNext();
+        if (next != source_->WindowEnd()) return *next;
+        pushedBack_ = source_->ReadRawByte();
+        hasPushedBack_ = true;
+        return pushedBack_;
+    }
     // Reads the letters from the current character on, upper-cased; the first `Limit` are kept
     // in `name`. Returns how many were kept.
     template <std::size_t Limit>
