@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -290,6 +291,58 @@ TEST_F(LayoutTest, MeasureWidths) {
         if (c.imageWidth) section.InsertImage(std::make_unique<FakeImage>(c.imageWidth, 10, AlignBottom));
         int minimum = -1, maximum = -1;
         section.MeasureWidths(canvas, minimum, maximum);
+        EXPECT_EQ(minimum, c.minimum);
+        EXPECT_EQ(maximum, c.maximum);
+    }
+}
+
+// Words and the spaces between them measured in the font of the run they stand in, a space run
+// crossing fonts too; a font with overhang takes it off each run's stretch of the whole width.
+TEST_F(LayoutTest, MeasureWidthsAcrossFontRuns) {
+    struct SizedCanvas : FixedMetricsCanvas {
+        int overhang = 0;
+        bool big() const { return selectedFont().sizePoints > 12; }
+        int textExtent(std::string_view bytes) override {
+            return static_cast<int>(bytes.size()) * (big() ? 12 : 8);
+        }
+        int fitCount(std::string_view bytes, int maxWidth) override {
+            return std::clamp(maxWidth / (big() ? 12 : 8), 0, static_cast<int>(bytes.size()));
+        }
+        TextMetrics textMetrics() override { return {16, 12, 4, 0, big() ? overhang : 0}; }
+    };
+    // Bytes as given, so that spaces can run on from one font into the next.
+    struct RawSection : TSection {
+        using TSection::AppendBytes;
+        using TSection::TSection;
+    };
+    struct Case {
+        const char* name;
+        int overhang;
+        int minimum;
+        int maximum;
+    };
+    // Small "aa ", big "bbb  c ", small " dd": words 16, 36, 12 and 16; spaces 8, 24 and 12 + 8.
+    const Case cases[] = {
+        {"noOverhang", 0, 36, 132},
+        {"overhang", 2, 34, 130},
+    };
+    // A canvas apiece: fonts keep what they measured on a canvas.
+    SizedCanvas canvases[std::size(cases)];
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(c.name);
+        SizedCanvas& sized = canvases[k];
+        sized.overhang = c.overhang;
+        TMyFont big = font;
+        big.SetRelSize(document, 24);
+        RawSection section(0, AlignTextLeft, nullptr, font);
+        section.AppendBytes("aa ");
+        section.StartFontRun(document, big);
+        section.AppendBytes("bbb  c ");
+        section.StartFontRun(document, font);
+        section.AppendBytes(" dd");
+        int minimum = -1, maximum = -1;
+        section.MeasureWidths(sized, minimum, maximum);
         EXPECT_EQ(minimum, c.minimum);
         EXPECT_EQ(maximum, c.maximum);
     }

@@ -47,4 +47,8 @@ void TFontList::Measure(Canvas& canvas) {
     for (TFontObj& run : Runs) run.Measure(canvas);
 }
 
+bool TFontList::AnyOverhang() const {
+    return std::any_of(Runs.begin(), Runs.end(), [](const TFontObj& run) { return run.Overhang() != 0; });
+}
+
 }  // namespace tarnivel

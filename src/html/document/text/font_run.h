@@ -86,6 +86,8 @@ public:
     void InternInto(FontPool& pool);
     // Measures every run that needs it.
     void Measure(Canvas& canvas);
+    // Whether a measured run's font is wider than its advances (synthesized italic or bold).
+    bool AnyOverhang() const;
 
     // Walks the runs forward alongside a byte index that never decreases, so that a pass over
     // the text finds each run without searching from the start.

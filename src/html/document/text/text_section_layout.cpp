@@ -24,6 +24,9 @@ constexpr std::array<std::uint8_t, 256> BreakBytes = [] {
     return breaks;
 }();
 
+// The bytes between the words a table column is measured by.
+bool separatesWords(char c) { return c == 0 || c == ImageMarker || c == ' '; }
+
 int clampToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN / 2, INT_MAX / 2)); }
 
 int controlWidth(const InlineControl& c) { return clampCoordinate(c.Width()); }
@@ -404,23 +407,26 @@ void TSection::MeasureWidths(Canvas& canvas, int& minWidth, int& maxWidth) {
             minWidth = std::max(minWidth, image->BoxWidth);
     }
     RunFontSelector fonts(canvas);
+    const bool textOnly = InlineImages().empty() && InlineControls().empty();
+    const bool wideBreaks = BreaksWideText();
+    if (textOnly && !wideBreaks && !FontRuns.AnyOverhang()) {
+        MeasureWordsAndWhole(fonts, minWidth, maxWidth);
+        return;
+    }
     maxWidth = clampCoordinate(floats + StretchWidth(fonts, 0, PosCount, false) + IndentPx);
     // The pieces come in text order: in a section without objects, as nearly all are, one walk
     // over the runs measures them all.
-    const bool textOnly = InlineImages().empty() && InlineControls().empty();
     TFontList::Cursor pieceRuns(FontRuns, 0);
     const auto pieceWidth = [&](int from, int to) {
         return textOnly ? clampCoordinate(TextWidth(fonts, pieceRuns, from, to))
                         : StretchWidth(fonts, from, to - from, false);
     };
     const std::string_view text(TextBytes);
-    auto separates = [](char c) { return c == 0 || c == ImageMarker || c == ' '; };
-    const bool wideBreaks = BreaksWideText();
     const PageEncoding encoding = TextEncoding();
     for (int i = 0; i < PosCount;) {
-        while (i < PosCount && separates(text[static_cast<size_t>(i)])) ++i;
+        while (i < PosCount && separatesWords(text[static_cast<size_t>(i)])) ++i;
         int start = i;
-        while (i < PosCount && !separates(text[static_cast<size_t>(i)])) ++i;
+        while (i < PosCount && !separatesWords(text[static_cast<size_t>(i)])) ++i;
         // A word of wide text is as narrow as its widest piece between breaks.
         for (int q = wideBreaks ? NextWideBreak(text, encoding, start, i) : -1; q > start;
              start = q, q = NextWideBreak(text, encoding, q, i))
@@ -428,6 +434,46 @@ void TSection::MeasureWidths(Canvas& canvas, int& minWidth, int& maxWidth) {
         if (i > start) minWidth = std::max(minWidth, pieceWidth(start, i));
     }
     minWidth = clampCoordinate(minWidth + floats + IndentPx);
+}
+
+// Advances add up on every canvas, so with no objects and no overhang the section's width is the
+// sum of its words' widths and its separators': one walk measures both widths.
+void TSection::MeasureWordsAndWhole(RunFontSelector& fonts, int& minWidth, int& maxWidth) {
+    const std::string_view text(TextBytes);
+    TFontList::Cursor runs(FontRuns, 0);
+    long long whole = 0;
+    int widest = 0;
+    // Most separators are a space or two in the run of the word before them: they are counted,
+    // and measured as that run's space.
+    int spaceRun = -1;
+    long long spaceWidth = 0;
+    for (int i = 0; i < PosCount;) {
+        int start = i;
+        bool onlySpaces = true;
+        for (; i < PosCount && separatesWords(text[static_cast<size_t>(i)]); ++i)
+            onlySpaces = onlySpaces && text[static_cast<size_t>(i)] == ' ';
+        if (i > start) {
+            const TFontObj* run = runs.At(start);
+            if (onlySpaces && run && i <= runs.End(PosCount)) {
+                if (spaceRun != runs.Number()) {
+                    spaceRun = runs.Number();
+                    spaceWidth = TextWidth(fonts, runs, start, start + 1);
+                }
+                whole += spaceWidth * (i - start);
+            } else {
+                whole += TextWidth(fonts, runs, start, i);
+            }
+        }
+        start = i;
+        while (i < PosCount && !separatesWords(text[static_cast<size_t>(i)])) ++i;
+        if (i > start) {
+            const long long word = TextWidth(fonts, runs, start, i);
+            whole += word;
+            widest = std::max(widest, clampCoordinate(word));
+        }
+    }
+    maxWidth = clampCoordinate(static_cast<long long>(clampCoordinate(whole)) + IndentPx);
+    minWidth = clampCoordinate(static_cast<long long>(widest) + IndentPx);
 }
 
 void TSection::SizeImages(Canvas& canvas) {
