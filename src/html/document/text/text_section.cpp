@@ -1,16 +1,30 @@
 #include "html/document/text/text_section.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "html/document/model/section_list.h"
 
 namespace tarnivel {
 
+namespace {
+
+// `font` with the style flags in force; a copy, in `widened`, only when they add to its style.
+// Sections and runs start often, nearly always in a font that already has its flags.
+const TMyFont& Styled(const TMyFont& font, FontStyles styleFlags, std::optional<TMyFont>& widened) {
+    if ((font.style | styleFlags) == font.style) return font;
+    widened = font;
+    widened->style |= styleFlags;
+    return *widened;
+}
+
+}  // namespace
+
 TSection::TSection(int level, int justify, const TUrlTarget* link, const TMyFont& font, FontStyles styleFlags,
                    FontPool* pool)
     : NestLevel(level), IndentPx(IndentManager::LevelIndent * level), TextAlign(static_cast<std::uint8_t>(justify)) {
-    TMyFont styled = font;
-    styled.style |= styleFlags;
+    std::optional<TMyFont> widened;
+    const TMyFont& styled = Styled(font, styleFlags, widened);
     if (pool)
         FontRuns.Runs.emplace_back(0, pool->Intern(styled));
     else
@@ -52,11 +66,14 @@ void TSection::AppendText(std::string_view text) {
 
 void TSection::StartFontRun(const TSectionList& document, const TMyFont& font, FontStyles styleFlags,
                             TScriptShift shift) {
-    TMyFont styled = font;
-    styled.style |= styleFlags;
-    if (shift == ScriptSubscript || shift == ScriptSuperscript)
-        styled.SetRelSize(document, mulDiv(styled.RelSize, 3, 4));
-    std::shared_ptr<SharedFont> shared = document.Fonts.Intern(styled);
+    std::optional<TMyFont> widened;
+    const TMyFont* styled = &Styled(font, styleFlags, widened);
+    if (shift == ScriptSubscript || shift == ScriptSuperscript) {
+        if (!widened) widened = font;
+        widened->SetRelSize(document, mulDiv(widened->RelSize, 3, 4));
+        styled = &*widened;
+    }
+    std::shared_ptr<SharedFont> shared = document.Fonts.Intern(*styled);
     if (FontRuns.empty() || FontRuns.back().RunStart != PosCount) {
         FontRuns.Runs.emplace_back(PosCount, std::move(shared));
         if (FontRuns.size() > 1) FontRuns.back().ContinueLinkOf(FontRuns[FontRuns.size() - 2]);
