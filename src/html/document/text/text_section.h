@@ -189,8 +189,6 @@ private:
     // Width of the bytes [i, end), where no object stands, a chunk per run; `runs` stands at or
     // before i and is left at the run of the last chunk.
     long long TextWidth(RunFontSelector& fonts, TFontList::Cursor& runs, int i, int end);
-    // MeasureWidths of a section with no objects, no overhang and no breaks within words.
-    void MeasureWordsAndWhole(RunFontSelector& fonts, int& minWidth, int& maxWidth);
     void DrawLine(Canvas& canvas, const LineRec& line, const LineShape& shape, int lineTop, const IndentManager& indents, int x, bool printing);
 };
 

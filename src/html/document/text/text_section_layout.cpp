@@ -407,73 +407,54 @@ void TSection::MeasureWidths(Canvas& canvas, int& minWidth, int& maxWidth) {
             minWidth = std::max(minWidth, image->BoxWidth);
     }
     RunFontSelector fonts(canvas);
-    const bool textOnly = InlineImages().empty() && InlineControls().empty();
-    const bool wideBreaks = BreaksWideText();
-    if (textOnly && !wideBreaks && !FontRuns.AnyOverhang()) {
-        MeasureWordsAndWhole(fonts, minWidth, maxWidth);
-        return;
-    }
-    maxWidth = clampCoordinate(floats + StretchWidth(fonts, 0, PosCount, false) + IndentPx);
     // The pieces come in text order: in a section without objects, as nearly all are, one walk
-    // over the runs measures them all.
-    TFontList::Cursor pieceRuns(FontRuns, 0);
-    const auto pieceWidth = [&](int from, int to) {
-        return textOnly ? clampCoordinate(TextWidth(fonts, pieceRuns, from, to))
-                        : StretchWidth(fonts, from, to - from, false);
-    };
-    const std::string_view text(TextBytes);
-    const PageEncoding encoding = TextEncoding();
-    for (int i = 0; i < PosCount;) {
-        while (i < PosCount && separatesWords(text[static_cast<size_t>(i)])) ++i;
-        int start = i;
-        while (i < PosCount && !separatesWords(text[static_cast<size_t>(i)])) ++i;
-        // A word of wide text is as narrow as its widest piece between breaks.
-        for (int q = wideBreaks ? NextWideBreak(text, encoding, start, i) : -1; q > start;
-             start = q, q = NextWideBreak(text, encoding, q, i))
-            minWidth = std::max(minWidth, pieceWidth(start, q));
-        if (i > start) minWidth = std::max(minWidth, pieceWidth(start, i));
-    }
-    minWidth = clampCoordinate(minWidth + floats + IndentPx);
-}
-
-// Advances add up on every canvas, so with no objects and no overhang the section's width is the
-// sum of its words' widths and its separators': one walk measures both widths.
-void TSection::MeasureWordsAndWhole(RunFontSelector& fonts, int& minWidth, int& maxWidth) {
-    const std::string_view text(TextBytes);
-    TFontList::Cursor runs(FontRuns, 0);
+    // over the runs measures them all. Advances add up on every canvas, so there, unless a font
+    // overhangs, the whole width is the sum of the pieces' and the separators' widths.
+    const bool textOnly = InlineImages().empty() && InlineControls().empty();
+    const bool summed = textOnly && !FontRuns.AnyOverhang();
     long long whole = 0;
-    int widest = 0;
+    TFontList::Cursor pieceRuns(FontRuns, 0);
+    const auto addPiece = [&](int from, int to) {
+        const long long width = textOnly ? TextWidth(fonts, pieceRuns, from, to) : StretchWidth(fonts, from, to - from, false);
+        if (summed) whole += width;
+        minWidth = std::max(minWidth, clampCoordinate(width));
+    };
     // Most separators are a space or two in the run of the word before them: they are counted,
     // and measured as that run's space.
     int spaceRun = -1;
     long long spaceWidth = 0;
+    const auto addSeparators = [&](int from, int to, bool onlySpaces) {
+        const TFontObj* run = pieceRuns.At(from);
+        if (!onlySpaces || !run || to > pieceRuns.End(PosCount)) {
+            whole += TextWidth(fonts, pieceRuns, from, to);
+            return;
+        }
+        if (spaceRun != pieceRuns.Number()) {
+            spaceRun = pieceRuns.Number();
+            spaceWidth = TextWidth(fonts, pieceRuns, from, from + 1);
+        }
+        whole += spaceWidth * (to - from);
+    };
+    const std::string_view text(TextBytes);
+    const bool wideBreaks = BreaksWideText();
+    const PageEncoding encoding = TextEncoding();
     for (int i = 0; i < PosCount;) {
         int start = i;
         bool onlySpaces = true;
         for (; i < PosCount && separatesWords(text[static_cast<size_t>(i)]); ++i)
             onlySpaces = onlySpaces && text[static_cast<size_t>(i)] == ' ';
-        if (i > start) {
-            const TFontObj* run = runs.At(start);
-            if (onlySpaces && run && i <= runs.End(PosCount)) {
-                if (spaceRun != runs.Number()) {
-                    spaceRun = runs.Number();
-                    spaceWidth = TextWidth(fonts, runs, start, start + 1);
-                }
-                whole += spaceWidth * (i - start);
-            } else {
-                whole += TextWidth(fonts, runs, start, i);
-            }
-        }
+        if (summed && i > start) addSeparators(start, i, onlySpaces);
         start = i;
         while (i < PosCount && !separatesWords(text[static_cast<size_t>(i)])) ++i;
-        if (i > start) {
-            const long long word = TextWidth(fonts, runs, start, i);
-            whole += word;
-            widest = std::max(widest, clampCoordinate(word));
-        }
+        // A word of wide text is as narrow as its widest piece between breaks.
+        for (int q = wideBreaks ? NextWideBreak(text, encoding, start, i) : -1; q > start;
+             start = q, q = NextWideBreak(text, encoding, q, i))
+            addPiece(start, q);
+        if (i > start) addPiece(start, i);
     }
-    maxWidth = clampCoordinate(static_cast<long long>(clampCoordinate(whole)) + IndentPx);
-    minWidth = clampCoordinate(static_cast<long long>(widest) + IndentPx);
+    const int stretch = summed ? clampCoordinate(whole) : StretchWidth(fonts, 0, PosCount, false);
+    maxWidth = clampCoordinate(floats + stretch + IndentPx);
+    minWidth = clampCoordinate(minWidth + floats + IndentPx);
 }
 
 void TSection::SizeImages(Canvas& canvas) {

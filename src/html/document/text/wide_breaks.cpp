@@ -16,6 +16,10 @@ int WalkWideBreaks(std::string_view text, PageEncoding encoding, int from, int l
     const auto size = static_cast<int>(text.size());
     limit = std::min(limit, size);
     if (from < 0 || from >= limit) return -1;
+    // Most words are ASCII alone: passed at once, without reading a character.
+    if (asciiRunEnd(text.substr(0, static_cast<std::size_t>(limit)), static_cast<std::size_t>(from)) ==
+        static_cast<std::size_t>(limit))
+        return -1;
     BreakCharacterAt previous = breakCharacterAt(text, static_cast<std::size_t>(from), encoding);
     int q = from + static_cast<int>(previous.length);
     while (q < limit) {
