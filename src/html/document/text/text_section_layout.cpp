@@ -415,7 +415,8 @@ void TSection::MeasureWidths(Canvas& canvas, int& minWidth, int& maxWidth) {
     long long whole = 0;
     TFontList::Cursor pieceRuns(FontRuns, 0);
     const auto addPiece = [&](int from, int to) {
-        const long long width = textOnly ? TextWidth(fonts, pieceRuns, from, to) : StretchWidth(fonts, from, to - from, false);
+        const long long width =
+            textOnly ? TextWidth(fonts, pieceRuns, from, to) : StretchWidth(fonts, from, to - from, false);
         if (summed) whole += width;
         minWidth = std::max(minWidth, clampCoordinate(width));
     };
