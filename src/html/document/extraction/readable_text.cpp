@@ -1,6 +1,7 @@
 #include "html/document/extraction/readable_text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -17,6 +18,19 @@
 
 namespace tarnivel {
 namespace {
+
+// The index of the first object marker in bytes[from, end), or end. Lines hold few objects, if any:
+// the C library's search passes the text a vector at a time.
+int NextObjectMarker(std::string_view bytes, int from, int end) {
+    if (from >= end) return end;
+    const char* begin = bytes.data() + from;
+    auto length = static_cast<std::size_t>(end - from);
+    for (const char marker : {ControlMarker, ImageMarker}) {
+        if (const void* found = std::memchr(begin, marker, length))
+            length = static_cast<std::size_t>(static_cast<const char*>(found) - begin);
+    }
+    return from + static_cast<int>(length);
+}
 
 using Pieces = std::vector<GridPiece>;
 
@@ -151,8 +165,7 @@ void ReadableWalk::Text(TSection& section, long long flowX, Pieces& out) {
                 }
             } else {
                 // The bytes up to the next object, at once.
-                int stretchEnd = i + 1;
-                while (stretchEnd < end && !isObjectMarker(bytes[static_cast<std::size_t>(stretchEnd)])) ++stretchEnd;
+                const int stretchEnd = NextObjectMarker(bytes, i + 1, end);
                 text.append(bytes.substr(static_cast<std::size_t>(i), static_cast<std::size_t>(stretchEnd - i)));
                 i = stretchEnd - 1;
             }
