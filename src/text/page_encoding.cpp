@@ -88,21 +88,15 @@ constexpr std::array<std::uint64_t, 256> Utf8Rows = [] {
     return rows;
 }();
 
-// The first byte from `i` on that lies beyond ASCII, or `size`: sixteen bytes at a time where the
-// processor offers it, else eight.
-std::size_t EndOfAscii(const unsigned char* p, std::size_t i, std::size_t size) {
+// asciiRunEnd, sixteen bytes at a time where the processor offers it: a page is mostly ASCII.
+std::size_t EndOfAscii(std::string_view bytes, std::size_t i) {
 #if defined(__SSE2__)
-    for (; i + 16 <= size; i += 16) {
-        const int high = _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+    for (; i + 16 <= bytes.size(); i += 16) {
+        const int high = _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i)));
         if (high != 0) return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(high)));
     }
 #endif
-    for (std::uint64_t eight; i + sizeof eight <= size; i += sizeof eight) {
-        std::memcpy(&eight, p + i, sizeof eight);
-        if ((eight & 0x8080808080808080u) != 0) break;
-    }
-    while (i < size && p[i] < 0x80) ++i;
-    return i;
+    return asciiRunEnd(bytes, i);
 }
 
 }  // namespace
@@ -120,7 +114,7 @@ bool isUtf8WithMultiByte(std::string_view bytes) {
     while (i < size) {
         // Most of a page is ASCII markup: passed over while between characters.
         if ((state & 63) == Accept) {
-            i = EndOfAscii(p, i, size);
+            i = EndOfAscii(bytes, i);
             if (i == size) break;
             multiByte = true;
         }
