@@ -106,6 +106,57 @@ TEST(Builder, AnchorsOfTextDroppedByBodyGoWithIt) {
     EXPECT_EQ(Describe(page.document), "T:x");
 }
 
+// The sections of a flow as Describe gives them, but with the empty plain text sections too:
+// "E<level>", with "c" when it clears floats; text sections show their level, "T<level>:bytes".
+std::string DescribeWithEmpty(const TCell& flow) {
+    std::string result;
+    for (const auto& section : flow.Sections) {
+        if (!result.empty()) result += '|';
+        const auto* text = dynamic_cast<const TSection*>(section.get());
+        if (!text || dynamic_cast<const TPreFormated*>(text)) {
+            result += dynamic_cast<const TParagraphSpace*>(section.get())  ? "P"
+                      : dynamic_cast<const THeadingSpace*>(section.get()) ? "H"
+                                                                           : "?";
+            continue;
+        }
+        const std::string level = std::to_string(text->NestLevel);
+        if (text->TextBytes.empty())
+            result += "E" + level + (text->ClearMode != ClearNone ? "c" : "");
+        else
+            result += "T" + level + ":" + text->TextBytes;
+    }
+    return result;
+}
+
+TEST(Builder, SectionsHoldingNothingGiveWayToTextAtTheirLevel) {
+    const SectionCase cases[] = {
+        {"NestedBlocks", "a<DIV><DIV><DIV>b</DIV></DIV></DIV>c", "T0:a|T0:b|T0:c"},
+        {"BeforeParagraphSpacesTheyStay", "a<DIV><P><DIV><DIV><P>b", "T0:a|E0|P|E0|P|T0:b|E0"},
+        {"AClearingBreakStays", "a<DIV><DIV><BR CLEAR=all><DIV><DIV>b", "T0:a|T0: |E0c|T0:b|E0"},
+        {"AnotherLevelKeepsThem", "a<DIV><BLOCKQUOTE><DIV>b</DIV></BLOCKQUOTE></DIV>c", "T0:a|E0|T1:b|T0:c"},
+    };
+    for (const SectionCase& c : cases) {
+        ParsedPage page(c.html);
+        EXPECT_EQ(DescribeWithEmpty(page.document), c.sections) << c.name;
+    }
+}
+
+TEST(Builder, AnchorOfASectionGivingWayStaysAtItsPlace) {
+    ParsedPage page("a<DIV><DIV><DIV><A NAME=here></A></DIV></DIV>b");
+    ASSERT_EQ(page.names.size(), 1u);
+    const TSection* anchored = page.names[0].Section;
+    bool inDocument = false;
+    for (const auto& section : page.document.Sections) inDocument = inDocument || section.get() == anchored;
+    ASSERT_TRUE(inDocument);
+    // Laid out, the anchor stands where the text after it starts.
+    ConvertedText(page.document, 400);
+    const TSection* after = nullptr;
+    for (const auto& section : page.document.Sections)
+        if (const auto* text = section->AsText(); text && text->TextBytes == "b") after = text;
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(anchored->DocTop, after->DocTop);
+}
+
 TEST(Builder, TitleAndBaseAreReadable) {
     ParsedPage page("<HEAD><TITLE> A &amp;\n B </TITLE><BASE HREF=\"http://x/d/\" TARGET=main></HEAD>x");
     EXPECT_EQ(page.extras.PageTitle, " A & B ");

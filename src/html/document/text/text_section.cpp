@@ -23,6 +23,18 @@ const TMyFont& Styled(const TMyFont& font, FontStyles styleFlags, std::optional<
 TSection::TSection(int level, int justify, const TUrlTarget* link, const TMyFont& font, FontStyles styleFlags,
                    FontPool* pool)
     : NestLevel(level), IndentPx(IndentManager::LevelIndent * level), TextAlign(static_cast<std::uint8_t>(justify)) {
+    StartFirstRun(link, font, styleFlags, pool);
+}
+
+void TSection::Restart(int justify, const TUrlTarget* link, const TMyFont& font, FontStyles styleFlags,
+                       FontPool* pool) {
+    OwnerDocument = nullptr;
+    TextAlign = static_cast<std::uint8_t>(justify);
+    FontRuns.Runs.clear();
+    StartFirstRun(link, font, styleFlags, pool);
+}
+
+void TSection::StartFirstRun(const TUrlTarget* link, const TMyFont& font, FontStyles styleFlags, FontPool* pool) {
     std::optional<TMyFont> widened;
     const TMyFont& styled = Styled(font, styleFlags, widened);
     if (pool)

@@ -74,6 +74,9 @@ public:
 
     // Runs and marker take the fonts of the pool (the document's) equal to their own.
     void InternFonts(FontPool& pool);
+    // Makes a section that holds nothing, and was never laid out, what the constructor makes at
+    // its level: out of any flow, with this alignment, link and font.
+    void Restart(int justify, const TUrlTarget* link, const TMyFont& font, FontStyles styleFlags, FontPool* pool);
 
     // ---- filling (the reader) ----
     // A new run at the end of the text; `shift` is the reader's sub/superscript state.
@@ -177,6 +180,8 @@ private:
     std::shared_ptr<SharedFont> markerFont_;
     std::optional<int> paintedX_;  // the X of the last paint since the last layout
 
+    // The first font run, and the marker font taken from it.
+    void StartFirstRun(const TUrlTarget* link, const TMyFont& font, FontStyles styleFlags, FontPool* pool);
     void AddLine(const LineRec& line, const LineShape& shape);
     class LineGathering;
     struct LineBuilder;

@@ -63,9 +63,41 @@ void THtmlParser::RunText() {
     Run([this] { ParseTextMode(); });
 }
 
+namespace {
+
+// A plain text section that holds nothing lays out as nothing: it sets its indent level, with
+// no clearance, no line and no width.
+bool HoldsNothing(const TSection& section) {
+    return section.TextBytes.empty() && section.ItemKind == PlainSection && section.ClearMode == ClearNone &&
+           !section.IsPreformatted() && section.InlineImages().empty() && section.InlineControls().empty();
+}
+
+}  // namespace
+
+// Pages close a section at every block tag, so that half the sections of a long manual would
+// hold nothing. Before a text section at the same level such a section changes nothing: the
+// flow's last section, when it is one, is taken back and started afresh as the new section. Its
+// anchors stand where they stood, at the new section's top.
 void THtmlParser::StartTextSection(int level, TTextAlign align) {
-    currentSection_ = std::make_unique<TSection>(level, align, &linkTarget_, fonts_.Top(), styleFlags_, &document_.Fonts);
+    std::unique_ptr<TSection> section = currentSection_ ? nullptr : TakeBackSectionHoldingNothing(level);
+    if (section)
+        section->Restart(align, &linkTarget_, fonts_.Top(), styleFlags_, &document_.Fonts);
+    else
+        section = std::make_unique<TSection>(level, align, &linkTarget_, fonts_.Top(), styleFlags_, &document_.Fonts);
+    currentSection_ = std::move(section);
     scriptShift_ = ScriptNormal;
+}
+
+std::unique_ptr<TSection> THtmlParser::TakeBackSectionHoldingNothing(int level) {
+    auto& sections = currentCell_->Sections;
+    TSection* const last = sections.empty() ? nullptr : sections.back()->AsText();
+    if (!last || last->NestLevel != level || !HoldsNothing(*last)) return nullptr;
+    // A control placed in it, even one that shows nothing, keeps it.
+    if (!placedControls_.empty() && placedControls_.back().Section == last) return nullptr;
+    std::unique_ptr<TSection> taken(last);
+    sections.back().release();
+    sections.pop_back();
+    return taken;
 }
 
 void THtmlParser::EnsureSection(int level) {

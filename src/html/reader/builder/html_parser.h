@@ -125,6 +125,9 @@ private:
 
     // ---- sections and fonts in force (html_parser.cpp) ----
     void StartTextSection(int level, TTextAlign align);
+    // The current cell's last section, taken out of it, when it is a plain text section at
+    // `level` that holds nothing; otherwise none.
+    std::unique_ptr<TSection> TakeBackSectionHoldingNothing(int level);
     void EnsureSection(int level);
     // Adds the section being filled (if any) to the current cell; none is being filled after.
     void CloseSection();
