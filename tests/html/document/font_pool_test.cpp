@@ -70,7 +70,7 @@ TEST_F(FontSharingTest, NewDefaultsKeepEqualFontsShared) {
 TEST(FontPoolTest, FontsNoRunHoldsAreDroppedAsThePoolGrows) {
     FontPool pool;
     TMyFont kept;
-    std::vector<std::shared_ptr<SharedFont>> held{pool.Intern(kept)};
+    std::vector<SharedFontRef> held{pool.Intern(kept)};
     for (int size = 1; size <= 5000; ++size) {
         TMyFont passing;
         passing.sizePoints = size + 100;

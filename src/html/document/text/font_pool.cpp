@@ -27,7 +27,7 @@ std::size_t FontPool::Hash::operator()(const TMyFont& font) const {
     return h;
 }
 
-std::shared_ptr<SharedFont> FontPool::Intern(const TMyFont& font) {
+SharedFontRef FontPool::Intern(const TMyFont& font) {
     for (std::size_t i = 0; i < RecentCount && recent_[i]; ++i) {
         if (recent_[i]->Font == font) {
             std::rotate(recent_.begin(), recent_.begin() + static_cast<std::ptrdiff_t>(i),
@@ -36,7 +36,7 @@ std::shared_ptr<SharedFont> FontPool::Intern(const TMyFont& font) {
         }
     }
     auto [it, added] = fonts_.try_emplace(font);
-    if (added) it->second = std::make_shared<SharedFont>(font, this);
+    if (added) it->second = SharedFontRef::Make(font, this);
     std::rotate(recent_.begin(), recent_.end() - 1, recent_.end());
     recent_.front() = it->second;  // held here, a new font outlives the drop below
     // Changing the default fonts again and again leaves fonts behind that no run holds.
@@ -45,7 +45,7 @@ std::shared_ptr<SharedFont> FontPool::Intern(const TMyFont& font) {
 }
 
 void FontPool::DropUnused() {
-    std::erase_if(fonts_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    std::erase_if(fonts_, [](const auto& entry) { return entry.second.HoldCount() == 1; });
     dropAt_ = std::max(MinDropSize, fonts_.size() * 2);
 }
 

@@ -22,8 +22,8 @@ class TFontObj {
 public:
     TFontObj() : TFontObj(0, TMyFont{}) {}
     // A run with a font of its own.
-    TFontObj(int runStart, const TMyFont& font) : RunStart(runStart), font_(std::make_shared<SharedFont>(font)) {}
-    TFontObj(int runStart, std::shared_ptr<SharedFont> font) : RunStart(runStart), font_(std::move(font)) {}
+    TFontObj(int runStart, const TMyFont& font) : RunStart(runStart), font_(SharedFontRef::Make(font)) {}
+    TFontObj(int runStart, SharedFontRef font) : RunStart(runStart), font_(std::move(font)) {}
 
     int RunStart = 0;
     TScriptShift ScriptShift = ScriptNormal;
@@ -38,10 +38,10 @@ public:
     void ContinueLinkOf(const TFontObj& other) { link_ = other.link_; }
 
     const TMyFont& RunFont() const { return font_->Font; }
-    const std::shared_ptr<SharedFont>& Shared() const { return font_; }
+    const SharedFontRef& Shared() const { return font_; }
     // A new font comes with its own metrics: a font of its own is measured afresh.
-    void SetFont(const TMyFont& font) { font_ = std::make_shared<SharedFont>(font); }
-    void SetFont(std::shared_ptr<SharedFont> font) { font_ = std::move(font); }
+    void SetFont(const TMyFont& font) { font_ = SharedFontRef::Make(font); }
+    void SetFont(SharedFontRef font) { font_ = std::move(font); }
 
     // Measured values; valid after Measure with the same canvas and no font change since.
     int RunHeight() const { return font_->RunHeight; }    // text height plus external leading
@@ -60,7 +60,7 @@ private:
     }
 
     std::shared_ptr<const TUrlTarget> link_;
-    std::shared_ptr<SharedFont> font_;
+    SharedFontRef font_;
 };
 
 // The runs of one text section, sorted by RunStart; the first starts at 0.

@@ -85,7 +85,7 @@ void TSection::StartFontRun(const TSectionList& document, const TMyFont& font, F
         widened->SetRelSize(document, mulDiv(widened->RelSize, 3, 4));
         styled = &*widened;
     }
-    std::shared_ptr<SharedFont> shared = document.Fonts.Intern(*styled);
+    SharedFontRef shared = document.Fonts.Intern(*styled);
     if (FontRuns.empty() || FontRuns.back().RunStart != PosCount) {
         FontRuns.Runs.emplace_back(PosCount, std::move(shared));
         if (FontRuns.size() > 1) FontRuns.back().ContinueLinkOf(FontRuns[FontRuns.size() - 2]);

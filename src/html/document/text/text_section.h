@@ -177,7 +177,7 @@ private:
     // The shape of every line when they all share one, as most sections' lines do: the spans
     // are kept for two shapes or more only, so that such a section holds no list of them.
     LineShape soleShape_;
-    std::shared_ptr<SharedFont> markerFont_;
+    SharedFontRef markerFont_;
     std::optional<int> paintedX_;  // the X of the last paint since the last layout
 
     // The first font run, and the marker font taken from it.
