@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -11,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <latch>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -31,6 +34,19 @@ namespace tarnivel {
 namespace {
 
 constexpr const char* Program = "tarnivel-convert";
+
+// A build with AddressSanitizer frees everything before the process ends, so that its leak check
+// sees our own memory (see AfterBatch).
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool FreesEverythingAtTheEnd = true;
+#else
+constexpr bool FreesEverythingAtTheEnd = false;
+#endif
+
+// For a worker thread whose work is done, until the process ends and takes it along.
+[[noreturn]] void ParkUntilTheProcessEnds() {
+    for (;;) std::this_thread::sleep_for(std::chrono::hours(24));
+}
 
 // The GNU layout ("Usage:", "  or:", "Options:"), from which help2man makes the manual page.
 // A wrong command line is answered with ConvertUsage instead, which names every option.
@@ -237,10 +253,9 @@ public:
     // The last page's document, the viewer and the canvas are left for the process's end to
     // take back (see AfterBatch).
     void LeaveToTheProcessEnd() {
-#ifndef __SANITIZE_ADDRESS__
+        if (FreesEverythingAtTheEnd) return;
         static_cast<void>(job_.release());
         static_cast<void>(canvas_.release());
-#endif
     }
 
 private:
@@ -378,12 +393,24 @@ int RunConvert(const std::vector<std::string>& arguments, std::istream& in, std:
         // Every conversion runs on a thread of its own, the first one too: a new thread's memory
         // comes from the allocator as set up by main, not as it was before main ran.
         std::vector<std::jthread> workers;
+        // Before the process ends, a worker that is done stays parked: as a thread ends, the
+        // allocator walks every page of memory the thread used, 3% of a large page's conversion.
+        const bool parked = after == AfterBatch::ProcessEnds && !FreesEverythingAtTheEnd;
+        const auto done = std::make_shared<std::latch>(static_cast<std::ptrdiff_t>(jobs));
         for (std::size_t i = 0; i < jobs; ++i) {
-            workers.emplace_back([&] {
+            workers.emplace_back([&, done] {
                 Worker worker(ends, *options);
                 ConvertTaken(batch, worker);
                 if (after == AfterBatch::ProcessEnds) worker.LeaveToTheProcessEnd();
+                if (parked) {
+                    done->count_down();
+                    ParkUntilTheProcessEnds();
+                }
             });
+        }
+        if (parked) {
+            done->wait();
+            for (std::jthread& worker : workers) worker.detach();
         }
     }
     batch.Finish();
