@@ -13,8 +13,9 @@ namespace tarnivel {
 enum class AfterBatch {
     FreeEverything,
     // The process ends right after the batch: the operating system takes the memory back at
-    // once, so the documents are not freed one object at a time. A build with AddressSanitizer
-    // frees everything still, so that its leak check sees our own memory.
+    // once, so the documents are not freed one object at a time, and the workers' threads wait
+    // for the end instead of ending first. A build with AddressSanitizer frees everything still,
+    // so that its leak check sees our own memory.
     ProcessEnds,
 };
 
