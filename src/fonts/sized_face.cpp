@@ -1,11 +1,13 @@
 #include "fonts/sized_face.h"
 
 #include <cmath>
+#include <cstring>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_DRIVER_H
+#include FT_FONT_FORMATS_H
 #include FT_MODULE_H
 #include FT_SIZES_H
 #include FT_SYNTHESIS_H
@@ -36,6 +38,10 @@ std::shared_ptr<FaceFile> FaceFile::open(std::shared_ptr<FT_LibraryRec_> library
     if (FT_New_Face(library.get(), file.c_str(), index, &face) != 0) return nullptr;
     return std::shared_ptr<FaceFile>(new FaceFile(std::move(library), face));
 }
+
+FaceFile::FaceFile(std::shared_ptr<FT_LibraryRec_> library, FT_Face face)
+    : library_(std::move(library)), face_(face),
+      cffOutlines_(FT_IS_SFNT(face) && std::strcmp(FT_Get_Font_Format(face), "CFF") == 0) {}
 
 FaceFile::~FaceFile() { FT_Done_Face(face_); }
 
@@ -142,6 +148,12 @@ int SizedFace::roundedDesignAdvance(unsigned glyph) {
     return static_cast<int>((((advance >> 10) + 32) & ~63L) >> 6);
 }
 
+int SizedFace::cffHintedAdvance(unsigned glyph) {
+    FT_Fixed units = 0;
+    if (FT_Get_Advance(file_->face_, glyph, FT_LOAD_NO_SCALE, &units) != 0) return -1;
+    return static_cast<int>(((FT_MulFix(units, size_->metrics.x_scale) + 32) & ~63L) >> 6);
+}
+
 // The automatic hinter, which hints faces that carry no hinting of their own, never changes the
 // advance of the glyphs it hints as CJK ideographs: those advances are read from the metrics
 // table, which is far quicker than hinting a glyph of many strokes.
@@ -174,7 +186,13 @@ int SizedFace::advance(unsigned glyph) {
     FT_Int32 flags = FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL;
     if (scalable_) {
         flags |= FT_LOAD_NO_BITMAP;
-        if (keepsDesignAdvance(glyph)) {
+        // Hinting that leaves the advance as designed is not run for it: a CJK face's glyphs
+        // take many strokes to hint.
+        if (file_->cffOutlines_) {
+            // Emboldening widens every glyph, one without advance too, as it does a loaded one.
+            if (const int cff = cffHintedAdvance(glyph); cff >= 0)
+                return embolden_ ? roundedPixels(static_cast<long>(cff) * 64 + emboldenStrength()) : cff;
+        } else if (keepsDesignAdvance(glyph)) {
             const int design = roundedDesignAdvance(glyph);
             if (!embolden_ || design <= 0) return design;
             return roundedPixels(static_cast<long>(design) * 64 + emboldenStrength());

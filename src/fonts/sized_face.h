@@ -27,11 +27,13 @@ public:
 
 private:
     friend class SizedFace;
-    FaceFile(std::shared_ptr<FT_LibraryRec_> library, FT_Face face) : library_(std::move(library)), face_(face) {}
+    FaceFile(std::shared_ptr<FT_LibraryRec_> library, FT_Face face);
 
     std::mutex mutex_;
     std::shared_ptr<FT_LibraryRec_> library_;
     FT_Face face_;
+    // An OpenType face with CFF outlines, whose hinting never moves an advance.
+    bool cffOutlines_ = false;
     // For faces the automatic hinter hints: its style for each glyph, and the style of CJK
     // ideographs, whose advances it never changes.
     enum class Hinter : std::uint8_t { Unknown, Native, Automatic };
@@ -71,6 +73,9 @@ private:
     // Unhinted advance rounded to whole pixels: what hinting gives the glyphs it leaves their
     // advance to (see advance()).
     int roundedDesignAdvance(unsigned glyph);
+    // The metrics table's advance scaled and rounded as FreeType's CFF driver does as it hints a
+    // glyph, whose outline it leaves unread.
+    int cffHintedAdvance(unsigned glyph);
     bool keepsDesignAdvance(unsigned glyph);
     long emboldenStrength() const;
 
