@@ -39,9 +39,10 @@ std::shared_ptr<FaceFile> FaceFile::open(std::shared_ptr<FT_LibraryRec_> library
     return std::shared_ptr<FaceFile>(new FaceFile(std::move(library), face));
 }
 
-FaceFile::FaceFile(std::shared_ptr<FT_LibraryRec_> library, FT_Face face)
-    : library_(std::move(library)), face_(face),
-      cffOutlines_(FT_IS_SFNT(face) && std::strcmp(FT_Get_Font_Format(face), "CFF") == 0) {}
+FaceFile::FaceFile(std::shared_ptr<FT_LibraryRec_> library, FT_Face face) : library_(std::move(library)), face_(face) {
+    const char* format = FT_Get_Font_Format(face);
+    cffOutlines_ = FT_IS_SFNT(face) && format && std::strcmp(format, "CFF") == 0;
+}
 
 FaceFile::~FaceFile() { FT_Done_Face(face_); }
 
