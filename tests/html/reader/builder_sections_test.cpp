@@ -141,6 +141,16 @@ TEST(Builder, SectionsHoldingNothingGiveWayToTextAtTheirLevel) {
     }
 }
 
+TEST(Builder, ASectionTakenBackTakesTheFontAndLinkInForce) {
+    // ADDRESS's section is left empty, in italics and in a link; both have ended before "b".
+    ParsedPage page("a<A HREF=x><ADDRESS></ADDRESS></A>b");
+    EXPECT_EQ(DescribeWithEmpty(page.document), "T0:a|T0:b");
+    const TFontObj* b = page.RunAt("b");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->RunFont().style & fsItalic, 0);
+    EXPECT_EQ(b->RunLink().Url, "");
+}
+
 TEST(Builder, AnchorOfASectionGivingWayStaysAtItsPlace) {
     ParsedPage page("a<DIV><DIV><DIV><A NAME=here></A></DIV></DIV>b");
     ASSERT_EQ(page.names.size(), 1u);
