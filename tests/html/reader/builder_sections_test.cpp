@@ -84,6 +84,12 @@ TEST(Builder, BodyAttributesSetTheDocumentColours) {
     EXPECT_EQ(ignored.document.BackColor, clWindow);
 }
 
+TEST(Builder, BodyAfterEmptyBlocksIsIgnored) {
+    // The blocks left sections in the document, though none holds anything.
+    ParsedPage page("<DIV></DIV><DIV></DIV><BODY BGCOLOR=red>x");
+    EXPECT_EQ(page.document.BackColor, ParsedPage("x").document.BackColor);
+}
+
 TEST(Builder, AnchorNamesHoldTheirSection) {
     ParsedPage page("<P><A NAME=top>x</A><A NAME=\"\">y<BR><A HREF=a NAME=Mixed>z");
     ASSERT_EQ(page.names.size(), 3u);

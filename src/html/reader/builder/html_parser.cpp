@@ -90,7 +90,9 @@ void THtmlParser::StartTextSection(int level, TTextAlign align) {
 
 std::unique_ptr<TSection> THtmlParser::TakeBackSectionHoldingNothing(int level) {
     auto& sections = currentCell_->Sections;
-    TSection* const last = sections.empty() ? nullptr : sections.back()->AsText();
+    // A flow's only section stays: whether the document holds anything yet decides what BODY
+    // and BASEFONT do.
+    TSection* const last = sections.size() < 2 ? nullptr : sections.back()->AsText();
     if (!last || last->NestLevel != level || !HoldsNothing(*last)) return nullptr;
     // A control placed in it, even one that shows nothing, keeps it.
     if (!placedControls_.empty() && placedControls_.back().Section == last) return nullptr;
