@@ -181,6 +181,10 @@ long SizedFace::emboldenStrength() const {
     return FT_MulFix(file_->face_->units_per_EM, size_->metrics.y_scale) / 24;
 }
 
+int SizedFace::emboldened(int advance) const {
+    return roundedPixels(static_cast<long>(advance) * 64 + emboldenStrength());
+}
+
 int SizedFace::advance(unsigned glyph) {
     std::lock_guard lock(file_->mutex_);
     FT_Face face = activate();
@@ -191,12 +195,10 @@ int SizedFace::advance(unsigned glyph) {
         // take many strokes to hint.
         if (file_->cffOutlines_) {
             // Emboldening widens every glyph, one without advance too, as it does a loaded one.
-            if (const int cff = cffHintedAdvance(glyph); cff >= 0)
-                return embolden_ ? roundedPixels(static_cast<long>(cff) * 64 + emboldenStrength()) : cff;
+            if (const int cff = cffHintedAdvance(glyph); cff >= 0) return embolden_ ? emboldened(cff) : cff;
         } else if (keepsDesignAdvance(glyph)) {
             const int design = roundedDesignAdvance(glyph);
-            if (!embolden_ || design <= 0) return design;
-            return roundedPixels(static_cast<long>(design) * 64 + emboldenStrength());
+            return embolden_ && design > 0 ? emboldened(design) : design;
         }
     }
     if (FT_Load_Glyph(face, glyph, flags) != 0) return 0;

@@ -78,6 +78,8 @@ private:
     int cffHintedAdvance(unsigned glyph);
     bool keepsDesignAdvance(unsigned glyph);
     long emboldenStrength() const;
+    // A whole-pixel advance with what emboldening adds, rounded again.
+    int emboldened(int advance) const;
 
     std::shared_ptr<FaceFile> file_;
     FT_Size size_;

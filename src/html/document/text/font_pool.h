@@ -12,7 +12,6 @@
 namespace tarnivel {
 
 class FontPool;
-class SharedFontRef;
 
 // A font as the runs of a document share it, with its metrics on the canvas it was last
 // measured on: every run of one font measures alike, so it is measured once.
