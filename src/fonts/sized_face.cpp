@@ -42,6 +42,7 @@ std::shared_ptr<FaceFile> FaceFile::open(std::shared_ptr<FT_LibraryRec_> library
 FaceFile::FaceFile(std::shared_ptr<FT_LibraryRec_> library, FT_Face face) : library_(std::move(library)), face_(face) {
     const char* format = FT_Get_Font_Format(face);
     cffOutlines_ = FT_IS_SFNT(face) && format && std::strcmp(format, "CFF") == 0;
+    trueType_ = TrueTypeGlyphs::of(face);
 }
 
 FaceFile::~FaceFile() { FT_Done_Face(face_); }
@@ -149,7 +150,7 @@ int SizedFace::roundedDesignAdvance(unsigned glyph) {
     return static_cast<int>((((advance >> 10) + 32) & ~63L) >> 6);
 }
 
-int SizedFace::cffHintedAdvance(unsigned glyph) {
+int SizedFace::scaledAdvance(unsigned glyph) {
     FT_Fixed units = 0;
     if (FT_Get_Advance(file_->face_, glyph, FT_LOAD_NO_SCALE, &units) != 0) return -1;
     return static_cast<int>(((FT_MulFix(units, size_->metrics.x_scale) + 32) & ~63L) >> 6);
@@ -193,9 +194,9 @@ int SizedFace::advance(unsigned glyph) {
         flags |= FT_LOAD_NO_BITMAP;
         // Hinting that leaves the advance as designed is not run for it: a CJK face's glyphs
         // take many strokes to hint.
-        if (file_->cffOutlines_) {
+        if (file_->cffOutlines_ || (file_->trueType_ && file_->trueType_->keepAdvance(face, glyph))) {
             // Emboldening widens every glyph, one without advance too, as it does a loaded one.
-            if (const int cff = cffHintedAdvance(glyph); cff >= 0) return embolden_ ? emboldened(cff) : cff;
+            if (const int scaled = scaledAdvance(glyph); scaled >= 0) return embolden_ ? emboldened(scaled) : scaled;
         } else if (keepsDesignAdvance(glyph)) {
             const int design = roundedDesignAdvance(glyph);
             return embolden_ && design > 0 ? emboldened(design) : design;

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 
+#include "fonts/truetype_glyphs.h"
 #include "platform/font.h"
 
 typedef struct FT_FaceRec_* FT_Face;
@@ -34,6 +35,9 @@ private:
     FT_Face face_;
     // An OpenType face with CFF outlines, whose hinting never moves an advance.
     bool cffOutlines_ = false;
+    // For a TrueType face, the glyphs whose hinting cannot move their advance; null when none can
+    // be told.
+    std::unique_ptr<TrueTypeGlyphs> trueType_;
     // For faces the automatic hinter hints: its style for each glyph, and the style of CJK
     // ideographs, whose advances it never changes.
     enum class Hinter : std::uint8_t { Unknown, Native, Automatic };
@@ -73,9 +77,10 @@ private:
     // Unhinted advance rounded to whole pixels: what hinting gives the glyphs it leaves their
     // advance to (see advance()).
     int roundedDesignAdvance(unsigned glyph);
-    // The metrics table's advance scaled and rounded as FreeType's CFF driver does as it hints a
-    // glyph, whose outline it leaves unread.
-    int cffHintedAdvance(unsigned glyph);
+    // The metrics table's advance scaled and rounded to a whole pixel, as hinting leaves it where
+    // it cannot move it (CFF outlines, and the TrueType glyphs of TrueTypeGlyphs): the outline is
+    // left unread.
+    int scaledAdvance(unsigned glyph);
     bool keepsDesignAdvance(unsigned glyph);
     long emboldenStrength() const;
     // A whole-pixel advance with what emboldening adds, rounded again.

@@ -1,5 +1,6 @@
-// Faces with CFF outlines are measured without loading their glyphs: the advances must be the ones
-// FreeType gives the hinted glyphs, emboldened or not, at every size.
+// Faces with CFF outlines, and the TrueType glyphs whose hinting cannot move their advance, are
+// measured without loading their glyphs: the advances must be the ones FreeType gives the hinted
+// glyphs, emboldened or not, at every size.
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,12 +22,12 @@ struct FaceOnDisk {
     int index;
 };
 
-// The installed faces whose outlines are CFF, as fontconfig lists them.
-std::vector<FaceOnDisk> CffFaces() {
+// The installed faces of a font format ("CFF", "TrueType"), as fontconfig lists them.
+std::vector<FaceOnDisk> FacesOf(const char* format) {
     std::vector<FaceOnDisk> faces;
     FcInit();
     std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(), &FcPatternDestroy);
-    FcPatternAddString(pattern.get(), FC_FONTFORMAT, reinterpret_cast<const FcChar8*>("CFF"));
+    FcPatternAddString(pattern.get(), FC_FONTFORMAT, reinterpret_cast<const FcChar8*>(format));
     std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> objects(FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr),
                                                                        &FcObjectSetDestroy);
     std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> found(FcFontList(nullptr, pattern.get(), objects.get()),
@@ -41,14 +42,12 @@ std::vector<FaceOnDisk> CffFaces() {
     return faces;
 }
 
-TEST(CffAdvances, AreTheHintedGlyphsAdvances) {
-    const std::vector<FaceOnDisk> faces = CffFaces();
-    if (faces.empty()) GTEST_SKIP() << "no face with CFF outlines is installed";
+// The number of sampled glyphs of the faces whose measured advance is not the hinted glyph's.
+void ExpectHintedAdvances(const std::vector<FaceOnDisk>& faces, std::size_t faceCount) {
     FT_Library raw = nullptr;
     ASSERT_EQ(FT_Init_FreeType(&raw), 0);
     const std::shared_ptr<FT_LibraryRec_> library(raw, [](FT_Library l) { FT_Done_FreeType(l); });
-    // Two faces are enough: one file's faces share their outlines.
-    for (std::size_t f = 0; f < faces.size() && f < 2; ++f) {
+    for (std::size_t f = 0; f < faces.size() && f < faceCount; ++f) {
         const FaceOnDisk& onDisk = faces[f];
         SCOPED_TRACE(onDisk.file + " #" + std::to_string(onDisk.index));
         const std::shared_ptr<FaceFile> file = FaceFile::open(library, onDisk.file, onDisk.index);
@@ -74,6 +73,21 @@ TEST(CffAdvances, AreTheHintedGlyphsAdvances) {
         }
         FT_Done_Face(reference);
     }
+}
+
+TEST(ScaledAdvances, CffAdvancesAreTheHintedGlyphsAdvances) {
+    const std::vector<FaceOnDisk> faces = FacesOf("CFF");
+    if (faces.empty()) GTEST_SKIP() << "no face with CFF outlines is installed";
+    // Two faces are enough: one file's faces share their outlines.
+    ExpectHintedAdvances(faces, 2);
+}
+
+// Every installed TrueType face: the hinted ones whose programs may leave the backward-compatible
+// mode, and those whose programs move advances in the old mode, too.
+TEST(ScaledAdvances, TrueTypeAdvancesAreTheHintedGlyphsAdvances) {
+    const std::vector<FaceOnDisk> faces = FacesOf("TrueType");
+    if (faces.empty()) GTEST_SKIP() << "no TrueType face is installed";
+    ExpectHintedAdvances(faces, faces.size());
 }
 
 }  // namespace
