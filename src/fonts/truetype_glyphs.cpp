@@ -62,7 +62,8 @@ bool mayLeaveBackwardCompatibility(const std::uint8_t* program, std::size_t size
             if (end > size) return true;
             std::int32_t top = -1;
             if (count > 0)
-                top = width == 1 ? program[end - 1] : static_cast<std::int16_t>(program[end - 2] << 8 | program[end - 1]);
+                top = width == 1 ? program[end - 1]
+                                 : static_cast<std::int16_t>(program[end - 2] << 8 | program[end - 1]);
             harmlessSelectorPushed = top == 1 || top == 2;
             i = end;
             continue;
@@ -110,15 +111,16 @@ std::unique_ptr<TrueTypeGlyphs> TrueTypeGlyphs::of(FT_Face face) {
     glyphs->glyphTableSize_ = static_cast<std::uint32_t>(glyphTable);
     glyphs->metrics_ = tableOf(face, TTAG_hmtx);
     glyphs->longMetrics_ = hhea->number_Of_HMetrics;
-    if (glyphs->metrics_.size() < std::size_t{glyphs->longMetrics_} * 4 + (count - std::min<std::size_t>(count, glyphs->longMetrics_)) * 2)
-        return nullptr;
+    const std::size_t shortMetrics = count - std::min<std::size_t>(count, glyphs->longMetrics_);
+    if (glyphs->metrics_.size() < std::size_t{glyphs->longMetrics_} * 4 + shortMetrics * 2) return nullptr;
     glyphs->known_.assign(count, -1);
     return glyphs;
 }
 
 std::int16_t TrueTypeGlyphs::leftSideBearing(unsigned glyph) const {
-    const std::uint8_t* p = glyph < longMetrics_ ? &metrics_[glyph * 4 + 2]
-                                                 : &metrics_[std::size_t{longMetrics_} * 4 + (glyph - longMetrics_) * 2];
+    const std::size_t at = glyph < longMetrics_ ? std::size_t{glyph} * 4 + 2
+                                                : std::size_t{longMetrics_} * 4 + std::size_t{glyph - longMetrics_} * 2;
+    const std::uint8_t* p = &metrics_[at];
     return static_cast<std::int16_t>(word(p));
 }
 

@@ -9,15 +9,16 @@ typedef struct FT_FaceRec_* FT_Face;
 
 namespace tarnivel::fonts {
 
-// The glyphs of a TrueType face whose advance FreeType's interpreter cannot move as it hints
-// them. In its default mode the interpreter ignores every move along x unless a program of the
-// face asks for the old behaviour (INSTCTRL); the advance is then the metrics table's, scaled and
-// rounded to a whole pixel, for a glyph whose outline starts at its left side bearing.
-// Hinting such a glyph only to read its advance costs tens of thousands of instructions.
 // Whether a TrueType program (font, size or glyph program) may switch the interpreter's
 // backward-compatible mode off. It errs towards yes.
 bool mayLeaveBackwardCompatibility(const std::uint8_t* program, std::size_t size);
 
+// The glyphs of a TrueType face whose advance FreeType's interpreter cannot move as it hints
+// them. In its default, backward-compatible mode it moves nothing along x and keeps the advance
+// as scaled before hinting, unless a program of the face switches the mode off (INSTCTRL). For
+// a glyph whose outline starts at its left side bearing, that is the metrics table's advance
+// scaled, rounded to a whole pixel. Hinting such a glyph only to read its advance costs tens of
+// thousands of instructions.
 class TrueTypeGlyphs {
 public:
     // Null unless the face has TrueType outlines and programs of its own, and FreeType hints it
@@ -35,7 +36,8 @@ private:
     bool examine(FT_Face face, unsigned glyph);
     std::int16_t leftSideBearing(unsigned glyph) const;
 
-    std::vector<std::uint32_t> offsets_;  // where each glyph starts in the glyph table, and where the last ends
+    // Where each glyph starts in the glyph table, and where the last one ends.
+    std::vector<std::uint32_t> offsets_;
     std::vector<std::uint8_t> metrics_;   // the horizontal metrics table
     unsigned longMetrics_ = 0;            // glyphs with an advance of their own
     std::uint32_t glyphTableSize_ = 0;

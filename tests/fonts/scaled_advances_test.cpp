@@ -42,7 +42,8 @@ std::vector<FaceOnDisk> FacesOf(const char* format) {
     return faces;
 }
 
-// The number of sampled glyphs of the faces whose measured advance is not the hinted glyph's.
+// Every sampled glyph of the first `faceCount` faces, at ten sizes, plain and emboldened, must
+// measure what FreeType's hinted glyph gives.
 void ExpectHintedAdvances(const std::vector<FaceOnDisk>& faces, std::size_t faceCount) {
     FT_Library raw = nullptr;
     ASSERT_EQ(FT_Init_FreeType(&raw), 0);
@@ -62,8 +63,8 @@ void ExpectHintedAdvances(const std::vector<FaceOnDisk>& faces, std::size_t face
                 FT_Set_Pixel_Sizes(reference, 0, static_cast<FT_UInt>(pixels));
                 int differing = 0;
                 for (long glyph = 0; glyph < glyphs; glyph += glyphs / 1000 + 1) {
-                    if (FT_Load_Glyph(reference, static_cast<FT_UInt>(glyph), FT_LOAD_TARGET_NORMAL | FT_LOAD_NO_BITMAP) != 0)
-                        continue;
+                    const FT_Int32 flags = FT_LOAD_TARGET_NORMAL | FT_LOAD_NO_BITMAP;
+                    if (FT_Load_Glyph(reference, static_cast<FT_UInt>(glyph), flags) != 0) continue;
                     if (embolden) FT_GlyphSlot_Embolden(reference->glyph);
                     const int hinted = static_cast<int>((reference->glyph->metrics.horiAdvance + 32) >> 6);
                     if (sized->advance(static_cast<unsigned>(glyph)) != hinted) ++differing;
