@@ -192,8 +192,8 @@ int SizedFace::advance(unsigned glyph) {
     FT_Int32 flags = FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL;
     if (scalable_) {
         flags |= FT_LOAD_NO_BITMAP;
-        // Hinting that leaves the advance as designed is not run for it: a CJK face's glyphs
-        // take many strokes to hint.
+        // Hinting that cannot move the advance is not run for it: a CJK face's glyphs take many
+        // strokes to hint, and a Latin glyph's program tens of thousands of instructions.
         if (file_->cffOutlines_ || (file_->trueType_ && file_->trueType_->keepAdvance(face, glyph))) {
             // Emboldening widens every glyph, one without advance too, as it does a loaded one.
             if (const int scaled = scaledAdvance(glyph); scaled >= 0) return embolden_ ? emboldened(scaled) : scaled;

@@ -62,8 +62,7 @@ bool mayLeaveBackwardCompatibility(const std::uint8_t* program, std::size_t size
             if (end > size) return true;
             std::int32_t top = -1;
             if (count > 0)
-                top = width == 1 ? program[end - 1]
-                                 : static_cast<std::int16_t>(program[end - 2] << 8 | program[end - 1]);
+                top = width == 1 ? program[end - 1] : static_cast<std::int16_t>(word(&program[end - 2]));
             harmlessSelectorPushed = top == 1 || top == 2;
             i = end;
             continue;

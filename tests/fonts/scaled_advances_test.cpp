@@ -83,8 +83,8 @@ TEST(ScaledAdvances, CffAdvancesAreTheHintedGlyphsAdvances) {
     ExpectHintedAdvances(faces, 2);
 }
 
-// Every installed TrueType face: the hinted ones whose programs may leave the backward-compatible
-// mode, and those whose programs move advances in the old mode, too.
+// Every installed TrueType face, whether its glyphs are measured from the metrics table or
+// hinted: some glyphs of the DejaVu faces get another advance when hinted.
 TEST(ScaledAdvances, TrueTypeAdvancesAreTheHintedGlyphsAdvances) {
     const std::vector<FaceOnDisk> faces = FacesOf("TrueType");
     if (faces.empty()) GTEST_SKIP() << "no TrueType face is installed";
